@@ -1,0 +1,1 @@
+# Windows: the real Win32 program, its form compiled from the resource script by windres.

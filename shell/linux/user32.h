@@ -1,0 +1,114 @@
+// Our stand-in for the few USER32 types, constants and functions the program uses, with
+// their documented values and meanings. The layer behind them builds the dialog from the
+// resource script and realises it in a Qt window or in memory.
+#pragma once
+#include <cstdint>
+
+#define WINAPI
+#define CALLBACK
+
+typedef int BOOL;
+typedef unsigned int UINT;
+typedef uint16_t WORD;
+typedef uint32_t DWORD;
+typedef long LONG;
+typedef uintptr_t WPARAM;
+typedef intptr_t LPARAM;
+typedef intptr_t LRESULT;
+typedef intptr_t INT_PTR;
+typedef char* LPSTR;
+typedef const char* LPCSTR;
+
+typedef struct HWND__* HWND;            // a window: the dialog or one of its controls
+typedef struct HINSTANCE__* HINSTANCE;  // the program's module
+typedef struct HICON__* HICON;
+typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+
+struct POINT {
+  LONG x;
+  LONG y;
+};
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+};
+
+#ifndef TRUE
+#define TRUE 1
+#define FALSE 0
+#endif
+
+// A resource named by number rather than by name.
+#define MAKEINTRESOURCEA(i) (reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(static_cast<WORD>(i))))
+#define LOWORD(l) (static_cast<WORD>(static_cast<uintptr_t>(l) & 0xffff))
+#define HIWORD(l) (static_cast<WORD>((static_cast<uintptr_t>(l) >> 16) & 0xffff))
+#define MAKEWPARAM(lo, hi) (static_cast<WPARAM>(static_cast<DWORD>(static_cast<WORD>(lo)) | (static_cast<DWORD>(static_cast<WORD>(hi)) << 16)))
+
+// Messages.
+#define WM_DESTROY 0x0002
+#define WM_SETTEXT 0x000C
+#define WM_CLOSE 0x0010
+#define WM_QUIT 0x0012
+#define WM_SETICON 0x0080
+#define WM_KEYDOWN 0x0100
+#define WM_CHAR 0x0102
+#define WM_INITDIALOG 0x0110
+#define WM_COMMAND 0x0111
+#define WM_SYSCOMMAND 0x0112
+#define BM_CLICK 0x00F5
+
+// Notification codes carried in the high word of a command.
+#define BN_CLICKED 0
+#define EN_CHANGE 0x0300
+
+#define SC_CLOSE 0xF060
+#define ICON_SMALL 0
+#define SW_SHOWDEFAULT 10
+#define BST_UNCHECKED 0
+#define BST_CHECKED 1
+#define IDOK 1
+#define IDCANCEL 2
+
+// Virtual keys.
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_ESCAPE 0x1B
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+
+// Message box types.
+#define MB_OK 0x00000000
+#define MB_ICONERROR 0x00000010
+#define MB_ICONINFORMATION 0x00000040
+
+// Dialogs and controls.
+HWND CreateDialogParamA(HINSTANCE instance, LPCSTR templatename, HWND owner, DLGPROC procedure,
+                        LPARAM initparam);
+BOOL DestroyWindow(HWND window);
+BOOL IsWindow(HWND window);
+BOOL ShowWindow(HWND window, int showcommand);
+BOOL UpdateWindow(HWND window);
+HWND GetDlgItem(HWND dialog, int id);
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+UINT IsDlgButtonChecked(HWND dialog, int id);
+BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
+UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int capacity);
+BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The message loop.
+BOOL GetMessageA(MSG* message, HWND window, UINT first, UINT last);
+BOOL IsDialogMessageA(HWND dialog, MSG* message);
+BOOL TranslateMessage(const MSG* message);
+LRESULT DispatchMessageA(const MSG* message);
+void PostQuitMessage(int exitcode);
