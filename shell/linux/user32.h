@@ -112,3 +112,14 @@ BOOL IsDialogMessageA(HWND dialog, MSG* message);
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageA(const MSG* message);
 void PostQuitMessage(int exitcode);
+
+// Telling controls apart, as a driver of the form does.
+#define GWL_STYLE (-16)
+#define BS_PUSHBUTTON 0x0000
+#define BS_DEFPUSHBUTTON 0x0001
+#define BS_GROUPBOX 0x0007
+#define BS_AUTORADIOBUTTON 0x0009
+#define BS_TYPEMASK 0x000F
+#define WS_DISABLED 0x08000000L
+LONG GetWindowLongA(HWND window, int index);
+int GetClassNameA(HWND window, LPSTR name, int capacity);  // "Button", "Edit" or "Static"

@@ -1,0 +1,7 @@
+// The program's entry point and the module instance it keeps.
+#pragma once
+#include "shell/platform.h"
+
+extern HINSTANCE hInst;  // stored first thing; the dialog procedure loads its icon from it
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandline, int showcommand);
