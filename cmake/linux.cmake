@@ -1,2 +1,13 @@
 # Linux: our stand-in for USER32 over a window model, with an in-memory backend (tests,
 # formsession) and a Qt 6 Widgets backend (the real window).
+
+# ---- The layer and its backends ----
+
+# ---- Programs ----
+# formsession: replays an operator's session on the in-memory dialog, no display needed.
+if(TARGET platformmemory)
+  add_executable(formsession ${PROJECT_SOURCE_DIR}/shell/formsession/memorysession.cpp)
+  compcalc_defaults(formsession)
+  target_link_libraries(formsession PRIVATE program sessionscript platformmemory)
+  set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endif()

@@ -1,0 +1,91 @@
+// The main dialog's procedure: keeps each option's field enabled only while the option is
+// chosen, fills in the gasket bore or rod length that goes with a common bore or stroke,
+// runs a calculation and shows its results or the first error, and closes the program.
+#include "shell/dialogproc.h"
+
+#include <cstddef>
+
+#include "engine/calculation.h"
+#include "engine/quantities.h"
+#include "form/ids.h"
+#include "form/operatorinput.h"
+#include "shell/winmain.h"
+
+namespace {
+
+const char abouttext[] =
+    "Engine Compression Calculator V1.1\n"
+    "\n"
+    "Displacement, static and corrected compression ratio and cranking\n"
+    "pressure for V-twin engines, from measured or catalogue dimensions.\n"
+    "Cranking pressure is an estimate: confirm with a gauge.";
+
+template <std::size_t n>
+const presetbutton* findpreset(const presetbutton (&table)[n], int id) {
+  for (const presetbutton& preset : table)
+    if (preset.id == id) return &preset;
+  return nullptr;
+}
+
+bool isradiobutton(int id) {
+  for (int button : radiobuttonids)
+    if (button == id) return true;
+  return false;
+}
+
+// A radio button was chosen: a common bore brings its gasket bore, a common stroke its
+// rod length; then only the field owned by the chosen button of the group stays enabled.
+// Disabling a field leaves its text in place.
+void chooseoption(HWND dialog, int button) {
+  if (const presetbutton* bore = findpreset(borepresets, button))
+    SetDlgItemTextA(dialog, idgasketbore, bore->linkedtext);
+  if (const presetbutton* stroke = findpreset(strokepresets, button))
+    if (stroke->linkedtext != nullptr) SetDlgItemTextA(dialog, idrodlength, stroke->linkedtext);
+  for (const ownedfield& owned : ownedfields)
+    if (owned.button / 100 == button / 100)
+      EnableWindow(GetDlgItem(dialog, owned.field), owned.button == button);
+}
+
+void calculate(HWND dialog) {
+  if (getoperatorinput(dialog) != 0 || calculatecompression(dialog) != 0) {
+    MessageBoxA(dialog, errormessagestring, "Error", MB_ICONERROR);
+    return;
+  }
+  MessageBoxA(dialog, answerstring, "Calculation Results", MB_OK);
+}
+
+void runcommand(HWND dialog, int command) {
+  if (command == idcalculate)
+    calculate(dialog);
+  else if (command == idexit)
+    DestroyWindow(dialog);
+  else if (command == idabout)
+    MessageBoxA(dialog, abouttext, "About ...", MB_ICONINFORMATION);
+  else if (isradiobutton(command))
+    chooseoption(dialog, command);
+  // Anything else, such as an edit field's change notification, needs nothing.
+}
+
+}  // namespace
+
+// Returns 0 for every message so the dialog manager's own handling follows; for
+// WM_INITDIALOG that leaves the first focus to it.
+INT_PTR CALLBACK WndProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      // The resources carry no icon 101, so this sets a null small icon: the dialog keeps
+      // the system's.
+      HICON icon = LoadIconA(hInst, MAKEINTRESOURCEA(idicon));
+      SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+      break;
+    }
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      break;
+    case WM_COMMAND:
+      // The low word is the control or menu item; the high word (notification) is not used.
+      runcommand(dialog, LOWORD(wparam));
+      break;
+  }
+  return 0;
+}
