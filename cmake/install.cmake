@@ -1,0 +1,22 @@
+# Installing on Linux: the program, its desktop entry and its AppStream metainfo, nothing
+# else; and a Debian package of the same, its dependencies worked out from the binary.
+if(WIN32 OR NOT TARGET compcalc)
+  return()
+endif()
+include(GNUInstallDirs)
+set(compcalc_appid org.compcalc.Compcalc)
+install(TARGETS compcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_PACKAGE_NAME compcalc)
+set(CPACK_PACKAGE_VENDOR "compcalc developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Compression ratios and cranking pressure of a V-twin engine")
+set(CPACK_PACKAGE_CONTACT "compcalc developers <dev@compcalc.invalid>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
