@@ -7,6 +7,10 @@ packages_for() {
   case "$1" in
     build) echo "cmake ninja-build g++ qt6-base-dev" ;;
     test) echo "cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev" ;;
+    # The 32-bit Windows program: mingw-w64 (the posix thread model, for GoogleTest, whose
+    # sources come from googletest) and a 32-bit Wine to run it and its tests.
+    windows) echo "cmake ninja-build g++-mingw-w64-i686-posix binutils-mingw-w64-i686" \
+                  "googletest wine wine32:i386 fonts-wine" ;;
     *) echo "tools/deps.sh: unknown set '$1'" >&2; exit 2 ;;
   esac
 }
@@ -24,5 +28,14 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${want[*]}"
+# Packages of another architecture (wine32:i386) need it known to dpkg before the update.
+for pkg in "${want[@]}"; do
+  case "$pkg" in
+    *:i386)
+      if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        $sudo dpkg --add-architecture i386
+      fi ;;
+  esac
+done
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${want[@]}"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs the cross-built Windows programs under Wine in a 32-bit prefix of our own, headless:
+# Wine's null graphics driver gives real dialogs and message boxes with no X server.
+# Usage: tools/wine.sh run PROGRAM.exe [ARGS...]   set up the prefix if needed, then run
+#        tools/wine.sh setup | stop                make the prefix; end its wineserver
+# The prefix is $WINEPREFIX, else build-windows/wineprefix. Set COMPCALC_WINE_DISPLAY=x11
+# (with DISPLAY) to see the windows instead, e.g. on Xvfb for a screenshot.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+export WINEPREFIX="${WINEPREFIX:-$root/build-windows/wineprefix}"
+export WINEARCH=win32
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"  # no Mono or Gecko prompt
+display="${COMPCALC_WINE_DISPLAY:-null}"
+
+# Creating the prefix takes several seconds; CTest runs tests in parallel, so one process
+# makes it under a lock while the others wait, and a finished prefix is left as it is.
+setup() {
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [ ! -f "$WINEPREFIX/.compcalc-ready" ]; then
+    wineboot -i >/dev/null 2>&1
+    # Wine did not read the dialog fonts in place; copied into the prefix they are used.
+    if [ -d /usr/share/wine/fonts ]; then
+      cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    fi
+    # With no window manager a managed message box ignores keys and clicks.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.compcalc-ready"
+  fi
+  local current
+  current="$(cat "$WINEPREFIX/.compcalc-display" 2>/dev/null || true)"
+  if [ "$current" != "$display" ]; then
+    local driver="null"
+    [ "$display" = x11 ] && driver="x11"
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$driver" /f >/dev/null 2>&1
+    wineserver -w
+    echo "$display" >"$WINEPREFIX/.compcalc-display"
+  fi
+  exec 9>&-
+}
+
+# A lingering server spares each program the few seconds of starting one; it ends by
+# itself a while after the last program of this prefix has exited.
+startserver() {
+  wineserver -p30 2>/dev/null || true
+}
+
+case "${1:-}" in
+  setup) setup ;;
+  run)
+    shift
+    [ $# -ge 1 ] || { echo "tools/wine.sh run: no program given" >&2; exit 2; }
+    setup
+    startserver
+    exec wine "$@"
+    ;;
+  stop) [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true ;;
+  *) echo "usage: tools/wine.sh run PROGRAM [ARGS...] | setup | stop" >&2; exit 2 ;;
+esac
