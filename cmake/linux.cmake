@@ -2,6 +2,8 @@
 # formsession) and a Qt 6 Widgets backend (the real window).
 
 # ---- The layer and its backends ----
+add_subdirectory(${PROJECT_SOURCE_DIR}/shell/linux ${PROJECT_BINARY_DIR}/shell/linux)
+add_subdirectory(${PROJECT_SOURCE_DIR}/shell/memory ${PROJECT_BINARY_DIR}/shell/memory)
 
 # ---- Programs ----
 # formsession: replays an operator's session on the in-memory dialog, no display needed.
