@@ -1,0 +1,101 @@
+// The compression calculation: displacement, static ratio, and the ratio and cranking
+// pressure counted from the intake closing point, each stage gated by its flag.
+#include "engine/calculation.h"
+
+#include <cmath>
+
+#include "engine/numberformat.h"
+#include "engine/quantities.h"
+
+namespace {
+
+// Each constant takes part at the precision it has always had; the divisor 2 is single,
+// which is exact for halving a single-precision value.
+constexpr double pi = 3.1415926539;
+constexpr double inch = 2.54;  // centimetres
+constexpr float divisor = 2.0f;
+constexpr double halfturn = 180.0;  // degrees
+constexpr double compressionexponent = 1.2;
+constexpr double atmosphere = 14.7;  // psi
+
+// (diameter / 2) x (diameter / 2) x pi x height, in double, left to right: the volume of a
+// cylinder in the units of its dimensions. Every named value is stored in single
+// precision by its caller.
+double cylindervolume(float diameter, float height) {
+  return double{diameter / divisor} * double{diameter / divisor} * pi * height;
+}
+
+double tocubiccentimeters(double cubicinchvalue) {
+  return cubicinchvalue * inch * inch * inch;
+}
+
+const char* const displacementformat =
+    "Single Cylinder Displacement = %2.2fci (%4.2fcc)\n"
+    "Twin   Cylinder Displacement = %2.2fci (%4.2fcc)";
+const char* const staticformat =
+    "Single Cylinder Displacement = %2.2fci (%4.2fcc)\n"
+    "Twin   Cylinder Displacement = %2.2fci (%4.2fcc)\n"
+    "Static Compression Ratio = %2.2f:1";
+const char* const correctedformat =
+    "Single Cylinder Displacement = %2.2fci (%4.2fcc)\n"
+    "Twin   Cylinder Displacement = %2.2fci (%4.2fcc)\n"
+    "Static Compression Ratio = %2.2f:1\n"
+    "Corrected Compression Ratio = %2.2f:1\n"
+    "Cranking Compression = %2.1fpsi";
+
+// How far the piston has risen when the intake valve closes, in inches: the height of the
+// piston pin above the crank centre then, less its height at bottom dead centre. The
+// swept volume above that point is what the engine really compresses.
+float effectivestroke() {
+  const float crankradius = stroke / divisor;
+  const double angle = double{intakeclose} * pi / halfturn;
+  const float pinoffset = static_cast<float>(std::sin(angle) * crankradius);
+  const float crankprojection = static_cast<float>(
+      std::sqrt(double{crankradius} * crankradius - double{pinoffset} * pinoffset));
+  const float rodprojection = static_cast<float>(
+      std::sqrt(double{rodlength} * rodlength - double{pinoffset} * pinoffset));
+  return static_cast<float>(
+      stroke - ((double{rodprojection} - crankprojection) -
+                (double{rodlength} - stroke / divisor)));
+}
+
+}  // namespace
+
+int calculatecompression(const void* /*dialog*/) {
+  cubicinches = static_cast<float>(cylindervolume(bore, stroke));
+  cubiccentimeters = static_cast<float>(tocubiccentimeters(cubicinches));
+  const double twininches = 2.0 * cubicinches;
+  const double twincentimeters = 2.0 * cubiccentimeters;
+  formattext(answerstring, answerstringsize, displacementformat, double{cubicinches},
+             double{cubiccentimeters}, twininches, twincentimeters);
+  if (calccompression == 0) return 0;
+
+  const float deckvolume =
+      static_cast<float>(tocubiccentimeters(cylindervolume(bore, pistonheight)));
+  const float gasketvolume =
+      static_cast<float>(tocubiccentimeters(cylindervolume(gasketid, gasketthickness)));
+  // The space left above the piston at top dead centre. A dome that fills it (or more)
+  // leaves no engine to give a ratio, so that is reported instead of dividing by it.
+  const double clearance = double{deckvolume} + chamber + gasketvolume - dome;
+  if (!(clearance > 0)) {
+    formattext(errormessagestring, errormessagesize, "Invalid clearance volume %2.2fcc",
+               clearance);
+    return 1;
+  }
+  compressionratio = static_cast<float>(
+      (double{cubiccentimeters} + deckvolume + chamber + gasketvolume - dome) / clearance);
+  formattext(answerstring, answerstringsize, staticformat, double{cubicinches},
+             double{cubiccentimeters}, twininches, twincentimeters, double{compressionratio});
+  if (calccorrected == 0) return 0;
+
+  const float correctedinches = static_cast<float>(cylindervolume(bore, effectivestroke()));
+  const float correctedcentimeters = static_cast<float>(tocubiccentimeters(correctedinches));
+  correctedcompression = static_cast<float>(
+      (double{correctedcentimeters} + deckvolume + chamber + gasketvolume - dome) / clearance);
+  crankingcompression = static_cast<float>(
+      std::pow(double{correctedcompression}, compressionexponent) * atmosphere - atmosphere);
+  formattext(answerstring, answerstringsize, correctedformat, double{cubicinches},
+             double{cubiccentimeters}, twininches, twincentimeters, double{compressionratio},
+             double{correctedcompression}, double{crankingcompression});
+  return 0;
+}
