@@ -20,15 +20,17 @@ bool iswhite(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isdigit09(char c) { return c >= '0' && c <= '9'; }
+bool isdigit09(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // A number rewritten as significant digits times a power of ten: "123.45e2" is 12345e0.
 struct canonicalnumber {
   bool negative = false;
   char digits[keptdigits] = {};  // the leading significant digits, no terminator
   int count = 0;
-  bool dropped = false;   // a non-zero digit did not fit
-  long long scale = 0;    // power of ten the digits are multiplied by
+  bool dropped = false;  // a non-zero digit did not fit
+  long long scale = 0;   // power of ten the digits are multiplied by
 };
 
 void adddigit(canonicalnumber* number, char digit, bool beforepoint) {

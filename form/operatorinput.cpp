@@ -15,7 +15,9 @@ namespace {
 // Every quantity persists between presses: a field that holds no number leaves its
 // quantity at what an earlier press stored, also one that failed at a later check.
 
-bool ischecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+bool ischecked(HWND dialog, int id) {
+  return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
 
 // The field's text into holdingstring, cut to 19 characters as the dialog manager does;
 // returns how many characters it copied.

@@ -27,7 +27,9 @@ std::ostream& operator<<(std::ostream& out, const readcase& c) {
   return out << "\"" << shown << "\" (" << c.text.size() << " chars)";
 }
 
-std::string repeated(char c, int count) { return std::string(static_cast<size_t>(count), c); }
+std::string repeated(char c, int count) {
+  return std::string(static_cast<size_t>(count), c);
+}
 
 const readcase readcases[] = {
     // Plain numbers and where they stop.
@@ -107,8 +109,13 @@ INSTANTIATE_TEST_SUITE_P(grammar, readdecimaltest, testing::ValuesIn(readcases),
 // not change what the point means in a field.
 TEST(readdecimallocale, pointstaystheseparatorundergermannumbers) {
   std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-    GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+  // The German locale's name on glibc and on the Windows runtimes.
+  const char* const germannames[] = {"de_DE.UTF-8", "de_DE.utf8", "German_Germany.1252"};
+  const char* german = nullptr;
+  for (const char* name : germannames) {
+    if (german == nullptr && std::setlocale(LC_NUMERIC, name) != nullptr) german = name;
+  }
+  if (german == nullptr) GTEST_SKIP() << "no German locale is installed";
   float point = 0.0f;
   float comma = 0.0f;
   bool readpoint = readdecimal("3.875", &point);

@@ -1,0 +1,483 @@
+// The input step on the in-memory dialog: form states against the message or the values
+// read, and what persists from one press of calculate to the next.
+#include "form/operatorinput.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/quantities.h"
+#include "form/ids.h"
+#include "shell/linux/backend.h"
+#include "shell/memory/memorybackend.h"
+
+namespace {
+
+INT_PTR CALLBACK ignoreeverything(HWND, UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
+
+struct fieldentry {
+  int id;
+  const char* text;
+};
+
+// What a case looks at after the press: the nine inputs and the two flags.
+enum observed {
+  obore,
+  ostroke,
+  odome,
+  ochamber,
+  opistonheight,
+  ogasketid,
+  ogasketthickness,
+  ointakeclose,
+  orodlength,
+  ocalccompression,
+  ocalccorrected,
+};
+const char* const observednames[] = {
+    "bore",          "stroke",          "dome",        "chamber",   "pistonheight",
+    "gasketid",      "gasketthickness", "intakeclose", "rodlength", "calccompression",
+    "calccorrected",
+};
+
+float observe(observed what) {
+  float* const quantities[] = {&bore,     &stroke,          &dome,        &chamber,  &pistonheight,
+                               &gasketid, &gasketthickness, &intakeclose, &rodlength};
+  if (what == ocalccompression) return static_cast<float>(calccompression);
+  if (what == ocalccorrected) return static_cast<float>(calccorrected);
+  return *quantities[what];
+}
+
+struct expectation {
+  observed what;
+  float value;
+};
+
+std::ostream& operator<<(std::ostream& out, const std::vector<int>& clicks) {
+  for (int id : clicks) out << id << ' ';
+  return out;
+}
+std::ostream& operator<<(std::ostream& out, const std::vector<fieldentry>& entries) {
+  for (const fieldentry& entry : entries) out << entry.id << "=\"" << entry.text << "\" ";
+  return out;
+}
+
+// The form as WinMain leaves it (".030" thickness, "Zero" height), or a complete engine
+// that passes every check: bore 3.875, stroke 4.000, empty dome field, 85 cc chamber,
+// gasket 3.875 by .030, no cam timing.
+enum class formstart { freshform, validengine };
+
+class inputform : public testing::Test {
+ protected:
+  void SetUp() override {
+    resetquantities();  // each test starts as the program's first press does
+    useinmemorybackend();
+    dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, ignoreeverything, 0);
+    ASSERT_NE(dialog, nullptr);
+    settext(idgasketthickness, ".030");
+    click(idheightzero);
+  }
+  void TearDown() override {
+    if (dialog != nullptr) DestroyWindow(dialog);
+  }
+
+  void click(int id) { ASSERT_TRUE(clickcontrol(GetDlgItem(dialog, id))) << "button " << id; }
+  void settext(int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
+  std::string fieldtext(int id) {
+    char text[256];
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+  }
+  void apply(const std::vector<int>& clicks, const std::vector<fieldentry>& entries) {
+    for (int id : clicks) click(id);
+    for (const fieldentry& entry : entries) settext(entry.id, entry.text);
+  }
+  void startfrom(formstart start) {
+    if (start == formstart::validengine)
+      apply({204, 304, iddomevolume, 505}, {{idgasketbore, "3.875"}});
+  }
+  int press() { return getoperatorinput(dialog); }
+
+  HWND dialog = nullptr;
+};
+
+// ---- One press on a given form --------------------------------------------------------
+
+struct formcase {
+  const char* name;
+  formstart start;
+  std::vector<int> clicks;          // buttons clicked, in order, after the start
+  std::vector<fieldentry> entries;  // field texts written after the clicks
+  const char* message;              // nullptr: every check passes
+  std::vector<expectation> after;   // values after the press
+  std::vector<fieldentry> shown;    // field texts after the press
+};
+
+std::ostream& operator<<(std::ostream& out, const formcase& c) {
+  return out << c.name << (c.start == formstart::validengine ? " (valid engine" : " (fresh form")
+             << ", clicks " << c.clicks << ", fields " << c.entries << ")";
+}
+
+constexpr formstart fresh = formstart::freshform;
+constexpr formstart valid = formstart::validengine;
+constexpr const char* passes = nullptr;
+
+// clang-format off
+const formcase formcases[] = {
+    // The first failing check wins, in the order the form is read.
+    {"nothingchosen", fresh, {}, {}, "You must specify a bore size", {}, {}},
+    {"borebeforestroke", fresh, {idboreother, idstrokeother},
+     {{idborefield, "0"}, {idstrokefield, "9"}}, "Invalid bore size", {}, {}},
+    {"strokebeforedome", valid, {idstrokeother}, {{idstrokefield, "9"}, {iddomefield, "500"}},
+     "Invalid stroke length", {}, {}},
+    {"domebeforechamber", valid, {idchamberother}, {{iddomefield, "500"}, {idchamberfield, "5"}},
+     "Invalid dome volume", {}, {}},
+    {"chamberbeforeheight", valid, {idchamberother, idheightbelow},
+     {{idchamberfield, "5"}, {idheightbelowfield, "0.5"}}, "Invalid chamber volume", {}, {}},
+    {"heightbeforegasket", valid, {idheightbelow},
+     {{idheightbelowfield, "0.5"}, {idgasketbore, "9"}}, "Invalid piston height 0.50", {}, {}},
+    {"gasketborebeforethickness", valid, {}, {{idgasketbore, "9"}, {idgasketthickness, "1"}},
+     "Invalid gasket bore size", {}, {}},
+    {"thicknessbeforeintake", valid, {}, {{idgasketthickness, "1"}, {idintakeclose, "5"}},
+     "Invalid gasket thickness", {}, {}},
+    {"intakebeforerod", valid, {}, {{idintakeclose, "5"}, {idrodlength, "99"}},
+     "Invalid intake close timing", {}, {}},
+
+    // The fresh form: the bore is written into the empty gasket field before the stroke
+    // is looked at, and stays there when the stroke is missing.
+    {"freshstrokemissing", fresh, {idboreother}, {{idborefield, "3.7"}},
+     "You must specify a stroke length", {{obore, 3.7f}, {ogasketid, 0.0f}},
+     {{idgasketbore, "3.700"}}},
+    {"freshdisplacementonly", fresh, {204, 304}, {}, passes,
+     {{obore, 3.875f}, {ostroke, 4.0f}, {ogasketid, 3.875f}, {ogasketthickness, 0.030f},
+      {ocalccompression, 0}, {ocalccorrected, 0}},
+     {{idgasketbore, "3.875"}}},
+    {"validengine", valid, {}, {}, passes,
+     {{obore, 3.875f}, {ostroke, 4.0f}, {odome, 0.0f}, {ochamber, 85.0f},
+      {opistonheight, 0.0f}, {ogasketid, 3.875f}, {ogasketthickness, 0.030f},
+      {ointakeclose, 0.0f}, {orodlength, 0.0f}, {ocalccompression, 1}, {ocalccorrected, 0}},
+     {}},
+
+    // Bore "Other:" and how its field is read.
+    {"boresix", valid, {idboreother}, {{idborefield, "6"}}, passes, {{obore, 6.0f}}, {}},
+    {"borezero", valid, {idboreother}, {{idborefield, "0"}}, "Invalid bore size", {}, {}},
+    {"borejustoversix", valid, {idboreother}, {{idborefield, "6.01"}}, "Invalid bore size",
+     {}, {}},
+    {"borenegative", valid, {idboreother}, {{idborefield, "-3.875"}}, "Invalid bore size",
+     {}, {}},
+    {"boreempty", valid, {idboreother}, {}, "Invalid bore size", {{obore, 0.0f}}, {}},
+    {"boretoolarge", valid, {idboreother}, {{idborefield, "1e39"}}, "Invalid bore size",
+     {}, {}},
+    {"boreinfinityword", valid, {idboreother}, {{idborefield, "inf"}}, "Invalid bore size",
+     {{obore, 0.0f}}, {}},
+    {"borenotanumber", valid, {idboreother}, {{idborefield, "nan"}}, "Invalid bore size",
+     {{obore, 0.0f}}, {}},
+    {"borehex", valid, {idboreother}, {{idborefield, "0x10"}}, "Invalid bore size",
+     {{obore, 0.0f}}, {}},
+    // A comma ends the number: a 3 bore, too small for the 3.875 gasket.
+    {"borecomma", valid, {idboreother}, {{idborefield, "3,875"}}, "Invalid gasket bore size",
+     {{obore, 3.0f}}, {}},
+    {"boretrailingletters", valid, {idboreother}, {{idborefield, "3.875abc"}}, passes,
+     {{obore, 3.875f}}, {}},
+    // Only the first 19 characters are read: "   0000000000000004" of "...4.5".
+    {"borelongtext", valid, {idboreother}, {{idborefield, "   0000000000000004.5"}}, passes,
+     {{obore, 4.0f}}, {}},
+
+    // Stroke "Other:".
+    {"strokesix", valid, {idstrokeother}, {{idstrokefield, "6"}}, passes, {{ostroke, 6.0f}},
+     {}},
+    {"strokezero", valid, {idstrokeother}, {{idstrokefield, "0"}}, "Invalid stroke length",
+     {}, {}},
+    {"strokejustoversix", valid, {idstrokeother}, {{idstrokefield, "6.01"}},
+     "Invalid stroke length", {}, {}},
+    {"strokeexponentwithoutdigits", valid, {idstrokeother}, {{idstrokefield, "4e"}}, passes,
+     {{ostroke, 4.0f}}, {}},
+    {"strokelonesign", valid, {idstrokeother}, {{idstrokefield, "+"}}, "Invalid stroke length",
+     {{ostroke, 0.0f}}, {}},
+
+    // Dome volume typed.
+    {"domehundred", valid, {}, {{iddomefield, "100"}}, passes, {{odome, 100.0f}}, {}},
+    {"domejustoverhundred", valid, {}, {{iddomefield, "100.01"}}, "Invalid dome volume",
+     {}, {}},
+    {"domeminushundred", valid, {}, {{iddomefield, "-100"}}, "Invalid dome volume", {}, {}},
+    {"dishblanksandsign", valid, {}, {{iddomefield, "  -.5"}}, passes, {{odome, -0.5f}}, {}},
+
+    // Dome from the volume measured one inch down: 193.2566 cc of bore less the measure.
+    {"inchdown", valid, {idinchdownvolume}, {{idinchdownfield, "150"}}, passes,
+     {{odome, 43.256649f}, {ocalccompression, 1}}, {}},
+    {"inchdownjustunderhundred", valid, {idinchdownvolume}, {{idinchdownfield, "93.26"}},
+     passes, {}, {}},
+    {"inchdownjustoverhundred", valid, {idinchdownvolume}, {{idinchdownfield, "93.25"}},
+     "Invalid 1 down volume", {}, {}},
+    {"inchdownjustaboveminushundred", valid, {idinchdownvolume}, {{idinchdownfield, "293.25"}},
+     passes, {}, {}},
+    {"inchdownjustbelowminushundred", valid, {idinchdownvolume}, {{idinchdownfield, "293.26"}},
+     "Invalid 1 down volume", {}, {}},
+    // No number: the dome stays (0 before any press) rather than a full inch of bore.
+    {"inchdownempty", valid, {idinchdownvolume}, {}, passes, {{odome, 0.0f}}, {}},
+
+    // A missing dome or chamber option means displacement alone, yet the height, gasket
+    // and thickness are still checked.
+    {"nodomeoption", fresh, {204, 304, 505}, {}, passes, {{ocalccompression, 0}}, {}},
+    {"nochamberoption", fresh, {204, 304, iddomevolume}, {}, passes, {{ocalccompression, 0}},
+     {}},
+    {"nodomeoptionheightchecked", fresh, {204, 304, idheightbelow},
+     {{idheightbelowfield, "0.5"}}, "Invalid piston height 0.50", {{ocalccompression, 0}}, {}},
+
+    // Chamber "Other:".
+    {"chamber200", valid, {idchamberother}, {{idchamberfield, "200"}}, passes,
+     {{ochamber, 200.0f}}, {}},
+    {"chamberjustover200", valid, {idchamberother}, {{idchamberfield, "200.01"}},
+     "Invalid chamber volume", {}, {}},
+    {"chamber10", valid, {idchamberother}, {{idchamberfield, "10"}}, "Invalid chamber volume",
+     {}, {}},
+    {"chamberjustover10", valid, {idchamberother}, {{idchamberfield, "10.01"}}, passes, {}, {}},
+    {"chambertoolarge", valid, {idchamberother}, {{idchamberfield, "1e39"}},
+     "Invalid chamber volume", {}, {}},
+
+    // Piston height: the float 0.3 lies just above the double limit 0.3.
+    {"below029", valid, {idheightbelow}, {{idheightbelowfield, "0.29"}}, passes,
+     {{opistonheight, 0.29f}}, {}},
+    {"above029", valid, {idheightabove}, {{idheightabovefield, "0.29"}}, passes,
+     {{opistonheight, -0.29f}}, {}},
+    {"below03", valid, {idheightbelow}, {{idheightbelowfield, "0.3"}},
+     "Invalid piston height 0.30", {}, {}},
+    {"above03", valid, {idheightabove}, {{idheightabovefield, "0.3"}},
+     "Invalid piston height -0.30", {}, {}},
+    {"belowtoolarge", valid, {idheightbelow}, {{idheightbelowfield, "1e39"}},
+     "Invalid piston height inf", {}, {}},
+    {"aboveempty", valid, {idheightabove}, {}, passes, {{opistonheight, 0.0f}}, {}},
+
+    // Gasket bore, with the 3.875 bore: no more than half an inch over it.
+    {"gasketjustwithin", valid, {}, {{idgasketbore, "4.375"}}, passes, {{ogasketid, 4.375f}},
+     {}},
+    {"gasketjustover", valid, {}, {{idgasketbore, "4.38"}}, "Invalid gasket bore size", {}, {}},
+    {"gasketbelowboreraised", valid, {}, {{idgasketbore, "3.5"}}, passes, {{ogasketid, 3.875f}},
+     {{idgasketbore, "3.875"}}},
+    {"gasketemptyraised", valid, {}, {{idgasketbore, ""}}, passes, {{ogasketid, 3.875f}},
+     {{idgasketbore, "3.875"}}},
+    {"gasketwritebacktieawayfromzero", valid, {202}, {{idgasketbore, "3.5"}}, passes,
+     {{ogasketid, 3.563f}}, {{idgasketbore, "3.563"}}},
+    {"gasketminusinfinityraised", valid, {}, {{idgasketbore, "-1e39"}}, passes,
+     {{ogasketid, 3.875f}}, {{idgasketbore, "3.875"}}},
+    {"gasketinfinity", valid, {}, {{idgasketbore, "1e39"}}, "Invalid gasket bore size", {}, {}},
+    {"gasketwritebackvisibleafterfailure", valid, {},
+     {{idgasketbore, "3"}, {idgasketthickness, "0.5"}}, "Invalid gasket thickness",
+     {{ogasketid, 3.875f}}, {{idgasketbore, "3.875"}}},
+
+    // Gasket thickness: the float 0.1 lies just above the double limit 0.1.
+    {"thickness009", valid, {}, {{idgasketthickness, "0.09"}}, passes,
+     {{ogasketthickness, 0.09f}}, {}},
+    {"thickness01", valid, {}, {{idgasketthickness, "0.1"}}, "Invalid gasket thickness",
+     {}, {}},
+    {"thicknesszero", valid, {}, {{idgasketthickness, "0"}}, passes,
+     {{ogasketthickness, 0.0f}}, {}},
+    {"thicknessnegative", valid, {}, {{idgasketthickness, "-0.001"}},
+     "Invalid gasket thickness", {}, {}},
+
+    // Intake closing, with a rod that fits the 4.000 stroke.
+    {"intake10", valid, {}, {{idintakeclose, "10"}, {idrodlength, "8"}}, passes,
+     {{ointakeclose, 10.0f}, {ocalccorrected, 1}}, {}},
+    {"intake90", valid, {}, {{idintakeclose, "90"}, {idrodlength, "8"}}, passes,
+     {{ointakeclose, 90.0f}, {ocalccorrected, 1}}, {}},
+    {"intake99", valid, {}, {{idintakeclose, "9.9"}}, "Invalid intake close timing", {}, {}},
+    {"intake901", valid, {}, {{idintakeclose, "90.1"}}, "Invalid intake close timing", {}, {}},
+    {"intakezero", valid, {}, {{idintakeclose, "0"}, {idrodlength, "99"}}, passes,
+     {{ointakeclose, 0.0f}, {ocalccorrected, 0}}, {}},
+    {"intakelonesign", valid, {}, {{idintakeclose, "+"}}, passes,
+     {{ointakeclose, 0.0f}, {ocalccorrected, 0}}, {}},
+    {"intakeexponentwithoutdigits", valid, {}, {{idintakeclose, "1e"}},
+     "Invalid intake close timing", {{ointakeclose, 1.0f}}, {}},
+
+    // Rod length, between one and three strokes.
+    {"rodonestroke", valid, {}, {{idintakeclose, "30"}, {idrodlength, "4"}}, passes,
+     {{orodlength, 4.0f}, {ocalccorrected, 1}}, {}},
+    {"rodthreestrokes", valid, {}, {{idintakeclose, "30"}, {idrodlength, "12"}}, passes,
+     {{orodlength, 12.0f}, {ocalccorrected, 1}}, {}},
+    {"rodjustundershort", valid, {}, {{idintakeclose, "30"}, {idrodlength, "3.99"}},
+     "Invalid Connecting Rod Length", {}, {}},
+    {"rodjustoverlong", valid, {}, {{idintakeclose, "30"}, {idrodlength, "12.1"}},
+     "Invalid Connecting Rod Length", {}, {}},
+    {"rodempty", valid, {}, {{idintakeclose, "30"}}, passes,
+     {{orodlength, 0.0f}, {ocalccorrected, 0}, {ocalccompression, 1}}, {}},
+    {"rodlonepoint", valid, {}, {{idintakeclose, "30"}, {idrodlength, "."}}, passes,
+     {{orodlength, 0.0f}, {ocalccorrected, 0}}, {}},
+    // The 3.600 stroke is the float just below 3.6; three of it fall short of the float 10.8.
+    {"rodonshortstrokepreset", valid, {301}, {{idintakeclose, "30"}, {idrodlength, "3.6"}},
+     passes, {{ocalccorrected, 1}}, {}},
+    {"rodthreeshortstrokes", valid, {301}, {{idintakeclose, "30"}, {idrodlength, "10.8"}},
+     "Invalid Connecting Rod Length", {}, {}},
+};
+// clang-format on
+
+class formcasetest : public inputform, public testing::WithParamInterface<formcase> {};
+
+TEST_P(formcasetest, readsorrejectstheform) {
+  const formcase& c = GetParam();
+  startfrom(c.start);
+  apply(c.clicks, c.entries);
+
+  int status = press();
+  if (c.message == passes) {
+    EXPECT_EQ(status, 0) << "rejected with \"" << errormessagestring << "\"";
+  } else {
+    EXPECT_EQ(status, 1);
+    EXPECT_STREQ(errormessagestring, c.message);
+  }
+  for (const expectation& e : c.after)
+    EXPECT_FLOAT_EQ(observe(e.what), e.value) << observednames[e.what];
+  for (const fieldentry& entry : c.shown)
+    EXPECT_EQ(fieldtext(entry.id), entry.text) << "field " << entry.id;
+}
+
+INSTANTIATE_TEST_SUITE_P(form, formcasetest, testing::ValuesIn(formcases),
+                         [](const testing::TestParamInfo<formcase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- An unchanged form pressed twice -----------------------------------------------------
+// A field left without a number keeps its quantity from the press before: the height is
+// not negated again and the one-inch-down formula not applied again, so every press of an
+// unchanged form gives the same result.
+
+struct repeatcase {
+  const char* name;
+  std::vector<int> clicks;
+  std::vector<fieldentry> first;  // the press that stores the value
+  std::vector<fieldentry> later;  // then the field holds no number
+  observed what;
+  float expected;  // after the first press and every later one
+};
+
+std::ostream& operator<<(std::ostream& out, const repeatcase& c) {
+  return out << c.name << " (clicks " << c.clicks << ", first " << c.first << ", then " << c.later
+             << ")";
+}
+
+// clang-format off
+const repeatcase repeatcases[] = {
+    {"abovedeckemptied", {idheightabove}, {{idheightabovefield, "0.1"}},
+     {{idheightabovefield, ""}}, opistonheight, -0.1f},
+    {"abovedeckletters", {idheightabove}, {{idheightabovefield, "0.1"}},
+     {{idheightabovefield, "x"}}, opistonheight, -0.1f},
+    {"abovedeckoutofrange", {idheightabove}, {{idheightabovefield, "0.5"}},
+     {{idheightabovefield, ""}}, opistonheight, -0.5f},
+    {"inchdownemptied", {idinchdownvolume}, {{idinchdownfield, "150"}},
+     {{idinchdownfield, ""}}, odome, 43.256649f},
+    {"inchdownblanks", {idinchdownvolume}, {{idinchdownfield, "150"}},
+     {{idinchdownfield, "   "}}, odome, 43.256649f},
+    {"inchdownoutofrange", {idinchdownvolume}, {{idinchdownfield, "50"}},
+     {{idinchdownfield, ""}}, odome, 143.25665f},
+    {"domeblanks", {iddomevolume}, {{iddomefield, "20"}}, {{iddomefield, "  "}}, odome, 20.0f},
+    {"boreotheremptied", {idboreother}, {{idborefield, "3.7"}}, {{idborefield, ""}}, obore,
+     3.7f},
+};
+// clang-format on
+
+class repeattest : public inputform, public testing::WithParamInterface<repeatcase> {};
+
+TEST_P(repeattest, samepresssameresult) {
+  const repeatcase& c = GetParam();
+  startfrom(formstart::validengine);
+  apply(c.clicks, c.first);
+  int firststatus = press();
+  std::string firstmessage = errormessagestring;
+  EXPECT_FLOAT_EQ(observe(c.what), c.expected) << observednames[c.what];
+
+  apply({}, c.later);
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE(again == 0 ? "second press" : "third press");
+    EXPECT_EQ(press(), firststatus);
+    EXPECT_EQ(std::string(errormessagestring), firstmessage);
+    EXPECT_FLOAT_EQ(observe(c.what), c.expected) << observednames[c.what];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(form, repeattest, testing::ValuesIn(repeatcases),
+                         [](const testing::TestParamInfo<repeatcase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- What persists from one press to the next --------------------------------------------
+// Persistence is the point here: each test presses several times on one run's quantities.
+
+using persistence = inputform;
+
+TEST_F(persistence, emptyotherborekeepstheearlierbore) {
+  startfrom(formstart::validengine);
+  ASSERT_EQ(press(), 0);
+  click(idboreother);
+  EXPECT_EQ(press(), 0) << errormessagestring;
+  EXPECT_EQ(bore, 3.875f);
+}
+
+TEST_F(persistence, failedpresskeepswhatitstored) {
+  apply({idboreother, idstrokeother, iddomevolume, idchamberother},
+        {{idborefield, "3.7"}, {idstrokefield, "4.1"}, {idchamberfield, "5"}});
+  ASSERT_EQ(press(), 1);
+  EXPECT_STREQ(errormessagestring, "Invalid chamber volume");
+  EXPECT_EQ(bore, 3.7f);
+  EXPECT_EQ(stroke, 4.1f);
+  EXPECT_EQ(chamber, 5.0f);
+  EXPECT_EQ(calccompression, 1);
+
+  // The emptied bore and stroke fields supply nothing: the failed press's values hold.
+  apply({}, {{idborefield, ""}, {idstrokefield, ""}, {idchamberfield, "80"}});
+  EXPECT_EQ(press(), 0) << errormessagestring;
+  EXPECT_EQ(bore, 3.7f);
+  EXPECT_EQ(stroke, 4.1f);
+  EXPECT_EQ(chamber, 80.0f);
+}
+
+TEST_F(persistence, emptiedgasketfieldisnotrefilled) {
+  startfrom(formstart::validengine);
+  settext(idgasketbore, "3.9");
+  ASSERT_EQ(press(), 0);
+  settext(idgasketbore, "");
+  EXPECT_EQ(press(), 0) << errormessagestring;
+  EXPECT_EQ(fieldtext(idgasketbore), "");
+  EXPECT_EQ(gasketid, 3.9f);
+}
+
+TEST_F(persistence, emptydomefieldiszerobutblanksarenot) {
+  startfrom(formstart::validengine);
+  settext(iddomefield, "20");
+  ASSERT_EQ(press(), 0);
+  settext(iddomefield, "   ");
+  ASSERT_EQ(press(), 0);
+  EXPECT_EQ(dome, 20.0f);
+  settext(iddomefield, "");
+  ASSERT_EQ(press(), 0);
+  EXPECT_EQ(dome, 0.0f);
+}
+
+TEST_F(persistence, rodisreadonlywithanintakeclosing) {
+  startfrom(formstart::validengine);
+  apply({}, {{idintakeclose, "30"}, {idrodlength, "7.44"}});
+  ASSERT_EQ(press(), 0);
+  EXPECT_EQ(rodlength, 7.44f);
+
+  // Without an intake closing the rod field is neither read nor cleared.
+  apply({}, {{idintakeclose, ""}, {idrodlength, "99"}});
+  ASSERT_EQ(press(), 0) << errormessagestring;
+  EXPECT_EQ(calccorrected, 0);
+  EXPECT_EQ(rodlength, 7.44f);
+
+  // An intake field with text but no number starts again from "not given".
+  apply({}, {{idintakeclose, "abc"}, {idrodlength, "7.44"}});
+  ASSERT_EQ(press(), 0);
+  EXPECT_EQ(intakeclose, 0.0f);
+  EXPECT_EQ(calccorrected, 0);
+
+  // With an intake closing but an empty rod field, the rod is 0 and not kept.
+  apply({}, {{idintakeclose, "30"}, {idrodlength, ""}});
+  ASSERT_EQ(press(), 0);
+  EXPECT_EQ(rodlength, 0.0f);
+  EXPECT_EQ(calccorrected, 0);
+}
+
+}  // namespace
