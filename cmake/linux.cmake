@@ -4,6 +4,7 @@
 # ---- The layer and its backends ----
 add_subdirectory(${PROJECT_SOURCE_DIR}/shell/linux ${PROJECT_BINARY_DIR}/shell/linux)
 add_subdirectory(${PROJECT_SOURCE_DIR}/shell/memory ${PROJECT_BINARY_DIR}/shell/memory)
+add_subdirectory(${PROJECT_SOURCE_DIR}/shell/qt ${PROJECT_BINARY_DIR}/shell/qt)
 
 # ---- Programs ----
 # formsession: replays an operator's session on the in-memory dialog, no display needed.
@@ -13,3 +14,9 @@ if(TARGET platformmemory)
   target_link_libraries(formsession PRIVATE program sessionscript platformmemory)
   set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endif()
+
+# compcalc: the real program, its dialog in a Qt 6 Widgets window.
+add_executable(compcalc ${PROJECT_SOURCE_DIR}/shell/qt/qtmain.cpp)
+compcalc_defaults(compcalc)
+target_link_libraries(compcalc PRIVATE program platformqt)
+set_target_properties(compcalc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

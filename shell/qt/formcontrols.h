@@ -1,0 +1,41 @@
+// The form's controls as widgets that behave like the dialog manager's: radio buttons the
+// layer checks, edits that refuse what does not fit.
+#pragma once
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QValidator>
+
+// An auto radio button. Its checked state is the layer's: a click asks the layer, which
+// checks it and unchecks the rest of its group, then mirrors that back here.
+class formradiobutton : public QRadioButton {
+ public:
+  explicit formradiobutton(const QString& caption, QWidget* parent);
+
+ protected:
+  // A button reacts to a click anywhere in its rectangle, not only on the circle and text.
+  bool hitButton(const QPoint& position) const override;
+  // Qt would toggle the button itself; the layer decides instead.
+  void nextCheckState() override;
+  // Arrow keys choose the next or previous radio button of the dialog group.
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A single-line bordered edit without auto-scroll.
+class formedit : public QLineEdit {
+ public:
+  explicit formedit(QWidget* parent);
+  // The width the text may take up: the contents rectangle less the text's margins.
+  int visibletextwidth() const;
+};
+
+// Refuses a change whose text would not fit the edit's visible width, as an edit without
+// auto-scroll refuses the character that does not fit. Characters beyond 8 bits are
+// refused too: the program's fields hold 8-bit text.
+class fieldwidthvalidator : public QValidator {
+ public:
+  explicit fieldwidthvalidator(formedit* edit);
+  State validate(QString& input, int& position) const override;
+
+ private:
+  formedit* edit;
+};

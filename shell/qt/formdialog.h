@@ -1,0 +1,23 @@
+// The dialog window: a menu bar above a fixed-size client area whose controls sit at the
+// template's positions. Closing it in any way only asks the program (command 2).
+#pragma once
+#include <QDialog>
+
+class formdialog : public QDialog {
+ public:
+  formdialog();
+  // The area below the menu bar that holds every control as a direct child.
+  QWidget* clientarea() const { return client; }
+
+  // Escape: the dialog manager sends command 2 and the program decides.
+  void reject() override;
+
+ protected:
+  // The close box sends command 2; the window stays until the program destroys it.
+  void closeEvent(QCloseEvent* event) override;
+  // Enter in any control sends command 1, the default push button's.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QWidget* client;
+};
