@@ -18,6 +18,9 @@ add_executable(compcalc WIN32 ${COMPCALC_RESOURCES})
 compcalc_windowsprogram(compcalc)
 set_target_properties(compcalc PROPERTIES LINKER_LANGUAGE CXX)
 target_link_libraries(compcalc PRIVATE program)
+# Only the runtime's start-up asks for WinMain, and it is linked after our libraries: name
+# the symbol up front so the linker takes it from the program library.
+target_link_options(compcalc PRIVATE -Wl,--undefined=_WinMain@16)
 
 # formsession.exe: a console program that runs the same WinMain on the real dialog and
 # replays a session from standard input.

@@ -2,7 +2,8 @@
 # Runs the cross-built Windows programs under Wine in a 32-bit prefix of our own, headless:
 # Wine's null graphics driver gives real dialogs and message boxes with no X server.
 # Usage: tools/wine.sh run PROGRAM.exe [ARGS...]   set up the prefix if needed, then run
-#        tools/wine.sh setup | stop                make the prefix; end its wineserver
+#        tools/wine.sh start | stop                make the prefix and keep its wineserver
+#                                                  running; end that server
 # The prefix is $WINEPREFIX, else build-windows/wineprefix. Set COMPCALC_WINE_DISPLAY=x11
 # (with DISPLAY) to see the windows instead, e.g. on Xvfb for a screenshot.
 set -euo pipefail
@@ -50,7 +51,6 @@ startserver() {
 }
 
 case "${1:-}" in
-  setup) setup ;;
   run)
     shift
     [ $# -ge 1 ] || { echo "tools/wine.sh run: no program given" >&2; exit 2; }
@@ -58,6 +58,7 @@ case "${1:-}" in
     startserver
     exec wine "$@"
     ;;
+  start) setup; wineserver -p 2>/dev/null || true ;;
   stop) [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true ;;
-  *) echo "usage: tools/wine.sh run PROGRAM [ARGS...] | setup | stop" >&2; exit 2 ;;
+  *) echo "usage: tools/wine.sh run PROGRAM [ARGS...] | start | stop" >&2; exit 2 ;;
 esac

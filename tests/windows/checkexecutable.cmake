@@ -1,6 +1,7 @@
-# Checks one shipped executable: a 32-bit PE of the expected subsystem, under 150 KiB,
-# importing only DLLs every Windows has. Run with -DPROGRAM=... -DOBJDUMP=...; the
-# subsystem expected comes in the environment (SUBSYSTEM).
+# Checks one executable: a 32-bit PE of the expected subsystem that imports only DLLs
+# every Windows has, and within its size budget. Run with -DPROGRAM=... -DOBJDUMP=...;
+# the subsystem expected and the budget, if any, come in the environment (SUBSYSTEM,
+# MAXBYTES).
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
@@ -15,8 +16,8 @@ if(NOT headers MATCHES "Subsystem[ \t]+[0-9a-f]+[ \t]+\\(([^)]*)\\)" OR
 endif()
 
 file(SIZE ${PROGRAM} size)
-if(size GREATER 153600)
-  message(FATAL_ERROR "${PROGRAM} is ${size} bytes, over 150 KiB")
+if(DEFINED ENV{MAXBYTES} AND size GREATER "$ENV{MAXBYTES}")
+  message(FATAL_ERROR "${PROGRAM} is ${size} bytes, over its budget of $ENV{MAXBYTES}")
 endif()
 
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
