@@ -1,0 +1,18 @@
+// One timed start of a program under the X display: from exec to its first mapped and
+// first painted window, and its peak resident memory at that moment.
+#pragma once
+#include <X11/Xlib.h>
+
+#include <string>
+
+struct startupsample {
+  bool ok = false;
+  std::string problem;   // why the run gave no figures
+  double mapms = 0;      // exec to the window's map
+  double paintms = 0;    // exec to its first painted content
+  long peakkib = 0;      // VmHWM when the content was seen
+};
+
+// Starts the program (no arguments), watches for its window, then kills it. Gives up after
+// timeoutms.
+startupsample timestartup(Display* display, const std::string& program, int timeoutms);
