@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# Usage: tools/deps.sh build|test|windows ...
+# Usage: tools/deps.sh build|test|windows|bench|package ...
 set -euo pipefail
 
 packages_for() {
@@ -11,6 +11,12 @@ packages_for() {
     # sources come from googletest) and a 32-bit Wine to run it and its tests.
     windows) echo "cmake ninja-build g++-mingw-w64-i686-posix binutils-mingw-w64-i686" \
                   "googletest wine wine32:i386 fonts-wine" ;;
+    # tools/bench.sh: Google Benchmark, Xvfb (xvfb-run needs xauth) and Xlib for the
+    # start-up harness, and the mingw-w64 compiler and binutils for the Windows footprint.
+    bench) echo "cmake ninja-build g++ qt6-base-dev libbenchmark-dev xvfb xauth libx11-dev" \
+                "g++-mingw-w64-i686-posix binutils-mingw-w64-i686" ;;
+    # Checking the desktop files and making the Debian package (dpkg-shlibdeps and file).
+    package) echo "cmake ninja-build g++ qt6-base-dev appstream desktop-file-utils dpkg-dev file" ;;
     *) echo "tools/deps.sh: unknown set '$1'" >&2; exit 2 ;;
   esac
 }
