@@ -61,7 +61,8 @@ void qtdialogbackend::shown(HWND dialog, int showcommand) {
   }
   centreonscreen(window);
   window->show();
-  window->raise();
+  centreonscreen(window);  // again, now that the frame's size is known
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
   window->activateWindow();  // a bare X server gives no focus otherwise
   if (QWidget* focus = initialfocus(dialog)) focus->setFocus(Qt::OtherFocusReason);
 }

@@ -1,0 +1,201 @@
+// The form's controls on the Qt window: the widgets show their records, clicks and typing
+// reach the layer, edits refuse what does not fit, disabled fields take nothing.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "shell/qt/formcontrols.h"
+#include "tests/platform/recorder.h"
+#include "tests/qt/qtform.h"
+
+namespace {
+
+QAbstractButton* buttonof(QWidget* widget) { return dynamic_cast<QAbstractButton*>(widget); }
+QLineEdit* editof(QWidget* widget) { return dynamic_cast<QLineEdit*>(widget); }
+
+// ---- The program's changes, mirrored -----------------------------------------------
+
+struct mirrorcase {
+  std::string name;
+  std::function<void(HWND)> change;
+  int id;
+  QString text;
+  bool enabled;
+  bool checked;
+};
+void PrintTo(const mirrorcase& c, std::ostream* out) { *out << c.name; }
+
+const mirrorcase mirrorcases[] = {
+    {"textintoafield", [](HWND d) { SetDlgItemTextA(d, 700, "3.875"); }, 700, "3.875", true,
+     false},
+    {"enablingkeepstext",
+     [](HWND d) {
+       SetDlgItemTextA(d, 209, "3.7");
+       EnableWindow(GetDlgItem(d, 209), TRUE);
+     },
+     209, "3.7", true, false},
+    {"disablingkeepstext",
+     [](HWND d) {
+       SetDlgItemTextA(d, 800, "30");
+       EnableWindow(GetDlgItem(d, 800), FALSE);
+     },
+     800, "30", false, false},
+    {"checkradiobutton", [](HWND d) { CheckRadioButton(d, 600, 603, 600); }, 600, "Zero", true,
+     true},
+    {"checkingoneunchecksanother",
+     [](HWND d) {
+       CheckRadioButton(d, 600, 603, 601);
+       CheckRadioButton(d, 600, 603, 603);
+     },
+     601, "Below deck:", true, false},
+    {"disabledbutton", [](HWND d) { EnableWindow(GetDlgItem(d, 1), FALSE); }, 1,
+     "CALCULATE COMPRESSION RATIO", false, false},
+};
+
+class qtmirror : public qtform, public ::testing::WithParamInterface<mirrorcase> {};
+
+TEST_P(qtmirror, TheWidgetShowsWhatTheProgramSet) {
+  const mirrorcase& c = GetParam();
+  c.change(dialog);
+  QWidget* widget = control(c.id);
+  EXPECT_EQ(widget->isEnabled(), c.enabled);
+  if (QLineEdit* edit = editof(widget)) {
+    EXPECT_EQ(edit->text(), c.text);
+  } else {
+    EXPECT_EQ(buttonof(widget)->text(), c.text);
+    EXPECT_EQ(buttonof(widget)->isChecked(), c.checked);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(form, qtmirror, ::testing::ValuesIn(mirrorcases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(qtform, WritingAFieldNotifiesOnceNotAgainAsTyping) {
+  SetDlgItemTextA(dialog, 700, "3.875");
+  EXPECT_EQ(deliveredcommands(), std::vector<deliveredmessage>{commandfrom(
+                                     700, EN_CHANGE, GetDlgItem(dialog, 700))});
+}
+
+// ---- Clicks --------------------------------------------------------------------------
+
+TEST_F(qtform, AClickAnywhereOnARadioButtonChoosesIt) {
+  QWidget* radio = control(207);
+  const QPoint farright(radio->width() - 2, radio->height() / 2);
+  QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, farright);
+  EXPECT_EQ(deliveredcommands(),
+            std::vector<deliveredmessage>{commandfrom(207, BN_CLICKED, GetDlgItem(dialog, 207))});
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 207), static_cast<UINT>(BST_CHECKED));
+  EXPECT_EQ(focusedid(), 207);
+}
+
+TEST_F(qtform, ClickingTheCheckedRadioButtonKeepsItChecked) {
+  buttonof(control(204))->click();
+  buttonof(control(204))->click();
+  EXPECT_EQ(deliveredcommands().size(), 2u);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 204), static_cast<UINT>(BST_CHECKED));
+  EXPECT_TRUE(buttonof(control(204))->isChecked());
+}
+
+TEST_F(qtform, ClickingARadioButtonUnchecksItsGroupOnScreen) {
+  buttonof(control(201))->click();
+  buttonof(control(208))->click();
+  EXPECT_FALSE(buttonof(control(201))->isChecked());
+  EXPECT_TRUE(buttonof(control(208))->isChecked());
+}
+
+TEST_F(qtform, ThePushButtonSendsCommandOne) {
+  QTest::mouseClick(control(1), Qt::LeftButton);
+  EXPECT_EQ(deliveredcommands(),
+            std::vector<deliveredmessage>{commandfrom(1, BN_CLICKED, GetDlgItem(dialog, 1))});
+}
+
+TEST_F(qtform, ADisabledRadioButtonTakesNoClick) {
+  EnableWindow(GetDlgItem(dialog, 203), FALSE);
+  delivered.clear();
+  QTest::mouseClick(control(203), Qt::LeftButton);
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 203), static_cast<UINT>(BST_UNCHECKED));
+}
+
+// ---- Typing ----------------------------------------------------------------------------
+
+TEST_F(qtform, TypingStoresTheTextAndNotifiesPerCharacter) {
+  focus(800);
+  QTest::keyClicks(control(800), "30");
+  char text[20];
+  EXPECT_EQ(GetDlgItemTextA(dialog, 800, text, 20), 2u);
+  EXPECT_STREQ(text, "30");
+  HWND field = GetDlgItem(dialog, 800);
+  EXPECT_EQ(deliveredcommands(), (std::vector<deliveredmessage>{commandfrom(800, EN_CHANGE, field),
+                                                                commandfrom(800, EN_CHANGE, field)}));
+}
+
+TEST_F(qtform, AFieldRefusesTheCharacterThatWouldNotFit) {
+  focus(800);
+  const QString typed = QStringLiteral("12345678901234567890");
+  QTest::keyClicks(control(800), typed);
+  auto* edit = dynamic_cast<formedit*>(control(800));
+  const QString kept = edit->text();
+  ASSERT_FALSE(kept.isEmpty());
+  ASSERT_LT(kept.size(), typed.size()) << "the field is narrower than twenty digits";
+  EXPECT_TRUE(typed.startsWith(kept));
+  const QFontMetrics metrics(edit->font());
+  EXPECT_LE(metrics.horizontalAdvance(kept), edit->visibletextwidth());
+  EXPECT_GT(metrics.horizontalAdvance(typed.left(kept.size() + 1)), edit->visibletextwidth());
+  char text[20];
+  GetDlgItemTextA(dialog, 800, text, 20);
+  EXPECT_EQ(QString::fromLatin1(text), kept) << "the record holds what the field shows";
+}
+
+TEST_F(qtform, AFieldWiderThanItsTextCanStillBeShortened) {
+  SetDlgItemTextA(dialog, 800, "123456789012345678");  // the program writes past the width
+  focus(800);
+  control(800)->setFocus();
+  editof(control(800))->end(false);
+  QTest::keyClick(control(800), Qt::Key_Backspace);
+  char text[20];
+  GetDlgItemTextA(dialog, 800, text, 20);
+  EXPECT_STREQ(text, "12345678901234567");
+}
+
+TEST_F(qtform, ADisabledFieldTakesNoFocusAndNoTyping) {
+  SetDlgItemTextA(dialog, 209, "3.7");
+  delivered.clear();
+  QTest::mouseClick(control(209), Qt::LeftButton);
+  EXPECT_NE(focusedid(), 209);
+  QTest::keyClicks(control(209), "9");
+  EXPECT_EQ(editof(control(209))->text(), QStringLiteral("3.7"));
+  EXPECT_TRUE(delivered.empty());
+}
+
+// ---- Destruction -----------------------------------------------------------------------
+
+INT_PTR CALLBACK destroyoncommandtwo(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+  if (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL) DestroyWindow(dialog);
+  return FALSE;
+}
+
+TEST(qtdestroy, DestroyingTheDialogFromItsOwnKeyHandlerClosesTheWindow) {
+  HWND dialog = CreateDialogParamA(testinstance(), MAKEINTRESOURCEA(102), nullptr,
+                                   destroyoncommandtwo, 0);
+  ASSERT_NE(dialog, nullptr);
+  ShowWindow(dialog, SW_SHOWDEFAULT);
+  QPointer<QWidget> window = widgetof(dialog, 800)->window();
+  QPointer<QWidget> field = widgetof(dialog, 800);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_FALSE(window->isVisible());
+  pumpqt();
+  EXPECT_TRUE(window.isNull()) << "the widgets are deleted once the handler has returned";
+  EXPECT_TRUE(field.isNull());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The recorded form on the Qt backend.
+#include "tests/qt/qtform.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "form/ids.h"
+#include "shell/qt/qtbackend.h"
+#include "shell/qt/windowbinding.h"
+#include "tests/platform/recorder.h"
+
+namespace {
+char moduletoken;
+}
+
+HINSTANCE testinstance() { return reinterpret_cast<HINSTANCE>(&moduletoken); }
+
+QWidget* widgetof(HWND dialog, int id) { return viewof(GetDlgItem(dialog, id)); }
+
+int focusedid() {
+  HWND focused = boundrecord(QApplication::focusWidget());
+  return focused == nullptr ? 0 : focused->id;
+}
+
+void pumpqt() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void qtform::SetUp() {
+  useqtbackend();
+  delivered.clear();
+  dialog = CreateDialogParamA(testinstance(), MAKEINTRESOURCEA(iddialog), nullptr,
+                              recordingprocedure, 0);
+  ASSERT_NE(dialog, nullptr);
+  ShowWindow(dialog, SW_SHOWDEFAULT);
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  delivered.clear();
+}
+
+void qtform::TearDown() {
+  if (IsWindow(dialog)) DestroyWindow(dialog);
+  pumpqt();
+  delivered.clear();
+}
+
+QWidget* qtform::window() const { return viewof(dialog); }
+
+void qtform::focus(int id) {
+  control(id)->setFocus(Qt::TabFocusReason);
+  delivered.clear();
+}
+
+void qtform::presskey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target != nullptr ? target : window(), key, modifiers);
+}
