@@ -15,9 +15,13 @@ HWND findcontrol(HWND dialog, int id) {
 bool isradio(HWND control) {
   return livecontrol(control) && control->source->kind == controlkind::radiobutton;
 }
-bool isedit(HWND control) { return livecontrol(control) && control->source->kind == controlkind::edit; }
+bool isedit(HWND control) {
+  return livecontrol(control) && control->source->kind == controlkind::edit;
+}
 
-HWND GetDlgItem(HWND dialog, int id) { return findcontrol(dialog, id); }
+HWND GetDlgItem(HWND dialog, int id) {
+  return findcontrol(dialog, id);
+}
 
 BOOL EnableWindow(HWND window, BOOL enable) {
   if (!livewindow(window)) return FALSE;
@@ -26,11 +30,14 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   if (window->enabled != wasenabled) notifychanged(window);
   // A disabled control cannot keep the focus; it passes on as Tab would take it.
   HWND dialog = window->parent;
-  if (!window->enabled && dialog && dialog->focus == window) setfocus(dialog, nexttabstop(dialog, window));
+  if (!window->enabled && dialog && dialog->focus == window)
+    setfocus(dialog, nexttabstop(dialog, window));
   return wasenabled ? FALSE : TRUE;
 }
 
-BOOL IsWindowEnabled(HWND window) { return livewindow(window) && window->enabled ? TRUE : FALSE; }
+BOOL IsWindowEnabled(HWND window) {
+  return livewindow(window) && window->enabled ? TRUE : FALSE;
+}
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
   HWND button = findcontrol(dialog, id);
@@ -79,10 +86,14 @@ LONG GetWindowLongA(HWND window, int index) {
   LONG style = window->enabled ? 0 : WS_DISABLED;
   if (window->isdialog) return style;
   switch (window->source->kind) {
-    case controlkind::radiobutton: return style | BS_AUTORADIOBUTTON;
-    case controlkind::defpushbutton: return style | BS_DEFPUSHBUTTON;
-    case controlkind::pushbutton: return style | BS_PUSHBUTTON;
-    case controlkind::groupbox: return style | BS_GROUPBOX;
+    case controlkind::radiobutton:
+      return style | BS_AUTORADIOBUTTON;
+    case controlkind::defpushbutton:
+      return style | BS_DEFPUSHBUTTON;
+    case controlkind::pushbutton:
+      return style | BS_PUSHBUTTON;
+    case controlkind::groupbox:
+      return style | BS_GROUPBOX;
     case controlkind::edit:   // ES_LEFT, no other edit style
     case controlkind::label:  // SS_LEFT
       return style;
@@ -95,7 +106,9 @@ int GetClassNameA(HWND window, LPSTR name, int capacity) {
   const char* classname = "#32770";  // the standard dialog class
   if (!window->isdialog) {
     controlkind kind = window->source->kind;
-    classname = kind == controlkind::edit ? "Edit" : kind == controlkind::label ? "Static" : "Button";
+    classname = kind == controlkind::edit    ? "Edit"
+                : kind == controlkind::label ? "Static"
+                                             : "Button";
   }
   size_t count = std::min(std::strlen(classname), static_cast<size_t>(capacity - 1));
   std::memcpy(name, classname, count);

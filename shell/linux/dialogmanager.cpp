@@ -32,7 +32,8 @@ std::vector<HWND> dialoggroup(HWND control) {
 }
 
 void sendcommand(HWND dialog, int id, int notification, HWND control) {
-  sendtoprocedure(dialog, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(control));
+  sendtoprocedure(dialog, WM_COMMAND, MAKEWPARAM(id, notification),
+                  reinterpret_cast<LPARAM>(control));
 }
 
 bool isclosemessage(UINT message, WPARAM wparam) {

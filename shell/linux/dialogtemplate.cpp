@@ -20,10 +20,14 @@ class statement {
   }
   bool atend() const { return at_ == line_.tokens.size(); }
   bool peek(tokenkind kind) const { return !atend() && line_.tokens[at_].kind == kind; }
-  bool peekword(const char* word) const { return peek(tokenkind::word) && line_.tokens[at_].text == word; }
+  bool peekword(const char* word) const {
+    return peek(tokenkind::word) && line_.tokens[at_].text == word;
+  }
 
   bool take(tokenkind kind, const char* what, resourcetoken* out = nullptr) {
-    if (!peek(kind)) return fail(std::string("expected ") + what + (atend() ? " at the end" : " before '" + line_.tokens[at_].text + "'"));
+    if (!peek(kind))
+      return fail(std::string("expected ") + what +
+                  (atend() ? " at the end" : " before '" + line_.tokens[at_].text + "'"));
     if (out) *out = line_.tokens[at_];
     ++at_;
     return true;
@@ -40,9 +44,13 @@ class statement {
     resourcetoken t;
     return take(tokenkind::number, what, &t) && (*out = static_cast<int>(t.number), true);
   }
-  void skip() { if (!atend()) ++at_; }
+  void skip() {
+    if (!atend()) ++at_;
+  }
   bool comma() { return take(tokenkind::comma, "a comma"); }
-  bool end() { return atend() || fail("unexpected '" + line_.tokens[at_].text + "' after the statement"); }
+  bool end() {
+    return atend() || fail("unexpected '" + line_.tokens[at_].text + "' after the statement");
+  }
 
   // A list of names joined by bars: "WS_POPUP | WS_CAPTION".
   bool names(std::vector<std::string>* out) {
@@ -63,24 +71,29 @@ class statement {
 // A block of lines between BEGIN and END, each line handed to one reader.
 class scriptreader {
  public:
-  scriptreader(const std::vector<resourceline>& lines, std::string* error) : lines_(lines), error_(error) {}
+  scriptreader(const std::vector<resourceline>& lines, std::string* error)
+      : lines_(lines), error_(error) {}
 
   bool more() const { return next_ < lines_.size(); }
   statement nextstatement() { return statement(lines_[next_++], error_); }
-  bool peekword(const char* word) const { return more() && statement(lines_[next_], error_).peekword(word); }
+  bool peekword(const char* word) const {
+    return more() && statement(lines_[next_], error_).peekword(word);
+  }
 
   bool begin(const statement& owner, const char* what) {
-    if (!peekword("BEGIN")) return failat(owner.line(), std::string("expected BEGIN after ") + what);
+    if (!peekword("BEGIN"))
+      return failat(owner.line(), std::string("expected BEGIN after ") + what);
     statement s = nextstatement();
-    s.word("BEGIN", &scratch_);
+    s.skip();  // BEGIN
     return s.end();
   }
   // True at the block's END (consumed); false with *error set when the script runs out.
   bool atblockend(int startline, const char* what) {
-    if (!more()) return failat(startline, std::string("the ") + what + " that starts here has no END");
+    if (!more())
+      return failat(startline, std::string("the ") + what + " that starts here has no END");
     if (!peekword("END")) return false;
     statement s = nextstatement();
-    s.word("END", &scratch_);
+    s.skip();  // END
     return s.end();
   }
   bool failat(int line, const std::string& what) {
@@ -93,7 +106,6 @@ class scriptreader {
   const std::vector<resourceline>& lines_;
   std::string* error_;
   size_t next_ = 0;
-  std::string scratch_;
 };
 
 // The control statements our script uses, with the styles windres gives each by default.
@@ -114,8 +126,8 @@ constexpr controlstatement controlstatements[] = {
 };
 
 bool rectangle(statement& s, int* x, int* y, int* width, int* height) {
-  if (!(s.number("x", x) && s.comma() && s.number("y", y) && s.comma() && s.number("a width", width) &&
-        s.comma() && s.number("a height", height)))
+  if (!(s.number("x", x) && s.comma() && s.number("y", y) && s.comma() &&
+        s.number("a width", width) && s.comma() && s.number("a height", height)))
     return false;
   return (*width >= 0 && *height >= 0) || s.fail("a negative width or height");
 }
@@ -125,10 +137,12 @@ bool controlflags(statement& s, controltemplate* c) {
   do {
     bool negated = s.peekword("NOT");
     std::string name;
-    if (negated) s.word("NOT", &name);
+    if (negated) s.skip();
     if (!s.word("a style name", &name)) return false;
-    bool* flag = name == "WS_GROUP" ? &c->groupstart : name == "WS_TABSTOP" ? &c->tabstop
-               : name == "WS_DISABLED" ? &c->disabled : nullptr;
+    bool* flag = name == "WS_GROUP"      ? &c->groupstart
+                 : name == "WS_TABSTOP"  ? &c->tabstop
+                 : name == "WS_DISABLED" ? &c->disabled
+                                         : nullptr;
     if (!flag) return s.fail(name + " is not a control style our layer models");
     *flag = !negated;
   } while (s.peek(tokenkind::bar) && s.take(tokenkind::bar, "|"));
@@ -163,7 +177,8 @@ bool readdialogheader(statement s, dialogtemplate* d) {
     if (!s.names(styles)) return false;
     const char* prefix = word == "STYLE" ? "WS_ DS_" : "WS_EX_";
     for (const std::string& n : *styles) {
-      bool known = word == "STYLE" ? (n.rfind("WS_", 0) == 0 && n.rfind("WS_EX_", 0) != 0) || n.rfind("DS_", 0) == 0
+      bool known = word == "STYLE" ? (n.rfind("WS_", 0) == 0 && n.rfind("WS_EX_", 0) != 0) ||
+                                         n.rfind("DS_", 0) == 0
                                    : n.rfind("WS_EX_", 0) == 0;
       if (!known) return s.fail(n + " is not a " + word + " name (" + prefix + "...)");
       if (n == "DS_CENTER") d->centred = true;
@@ -174,10 +189,12 @@ bool readdialogheader(statement s, dialogtemplate* d) {
     if (!s.word("the menu's name", &d->menuname)) return false;
   } else if (word == "FONT") {
     int weight, italic, charset;
-    if (!(s.number("the font's size in points", &d->fontpoints) && s.comma() && s.text("the font's face", &d->fontface)))
+    if (!(s.number("the font's size in points", &d->fontpoints) && s.comma() &&
+          s.text("the font's face", &d->fontface)))
       return false;
     if (s.peek(tokenkind::comma) && !(s.comma() && s.number("the weight", &weight) && s.comma() &&
-                                      s.number("the italic flag", &italic) && s.comma() && s.number("the character set", &charset)))
+                                      s.number("the italic flag", &italic) && s.comma() &&
+                                      s.number("the character set", &charset)))
       return false;
     if (d->fontpoints <= 0) return s.fail("a font size of no points");
   } else {
@@ -205,7 +222,8 @@ bool readdialog(scriptreader& r, statement head, dialogtemplate* d) {
 bool readpopup(scriptreader& r, statement s, std::vector<menutemplate>* menu) {
   menutemplate popup;
   std::string word;
-  if (!(s.word("POPUP", &word) && s.text("the popup's caption", &popup.caption) && s.end())) return false;
+  s.skip();  // POPUP
+  if (!(s.text("the popup's caption", &popup.caption) && s.end())) return false;
   if (!r.begin(s, "POPUP")) return false;
   while (!r.atblockend(s.line(), "popup")) {
     if (r.failed()) return false;
@@ -213,7 +231,8 @@ bool readpopup(scriptreader& r, statement s, std::vector<menutemplate>* menu) {
     menuitemtemplate m;
     if (!item.word("MENUITEM", &word)) return false;
     if (word != "MENUITEM") return item.fail(word + " is not a menu statement our layer reads");
-    if (!(item.text("the item's caption", &m.caption) && item.comma() && item.number("a command id", &m.command) && item.end()))
+    if (!(item.text("the item's caption", &m.caption) && item.comma() &&
+          item.number("a command id", &m.command) && item.end()))
       return false;
     popup.items.push_back(m);
   }
@@ -253,7 +272,9 @@ bool readtoplevel(scriptreader& r, scriptcontents* found) {
   statement look = s;  // a copy reads ahead without moving s
   resourcetoken name, type;
   bool named = look.peek(tokenkind::number) || look.peek(tokenkind::word);
-  if (!named || !look.take(look.peek(tokenkind::number) ? tokenkind::number : tokenkind::word, "a name", &name) ||
+  if (!named ||
+      !look.take(look.peek(tokenkind::number) ? tokenkind::number : tokenkind::word, "a name",
+                 &name) ||
       !look.peek(tokenkind::word))
     return s.fail("not a statement our layer reads (LANGUAGE, MENU or DIALOGEX)");
   look.take(tokenkind::word, "a resource type", &type);
@@ -262,7 +283,8 @@ bool readtoplevel(scriptreader& r, scriptcontents* found) {
     return readmenu(r, s, &found->menus[name.text]);
   }
   if (type.text == "DIALOGEX") {
-    if (name.kind != tokenkind::number) return s.fail("a dialog is named by a number in our script");
+    if (name.kind != tokenkind::number)
+      return s.fail("a dialog is named by a number in our script");
     dialogtemplate d{};
     if (!readdialog(r, s, &d)) return false;
     for (const dialogtemplate& other : found->dialogs)
@@ -275,7 +297,8 @@ bool readtoplevel(scriptreader& r, scriptcontents* found) {
 
 }  // namespace
 
-bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* dialogs, std::string* error) {
+bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* dialogs,
+                         std::string* error) {
   std::vector<resourceline> lines;
   error->clear();
   if (!tokeniseresourcescript(text, &lines, error)) return false;
@@ -287,7 +310,8 @@ bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* d
     if (d.menuname.empty()) continue;
     auto menu = found.menus.find(d.menuname);
     if (menu == found.menus.end()) {
-      *error = "dialog " + std::to_string(d.id) + " names the menu " + d.menuname + ", which the script does not define";
+      *error = "dialog " + std::to_string(d.id) + " names the menu " + d.menuname +
+               ", which the script does not define";
       return false;
     }
     d.menu = menu->second;

@@ -14,7 +14,8 @@ HWND defaultbutton(HWND dialog) {
 // a disabled default button makes Enter do nothing.
 void pressenter(HWND dialog) {
   HWND button = dialog->focus;
-  if (!button || (button->source->kind != controlkind::pushbutton && button->source->kind != controlkind::defpushbutton))
+  if (!button || (button->source->kind != controlkind::pushbutton &&
+                  button->source->kind != controlkind::defpushbutton))
     button = defaultbutton(dialog);
   if (button && !button->enabled) return;
   sendcommand(dialog, button ? button->id : IDOK, BN_CLICKED, button);

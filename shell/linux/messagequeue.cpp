@@ -32,7 +32,10 @@ void clearmessagequeue() {
 
 void dropqueuedmessages(HWND dialog) {
   queue.erase(std::remove_if(queue.begin(), queue.end(),
-                             [dialog](const MSG& m) { return m.hwnd == dialog || (livecontrol(m.hwnd) && m.hwnd->parent == dialog); }),
+                             [dialog](const MSG& m) {
+                               return m.hwnd == dialog ||
+                                      (livecontrol(m.hwnd) && m.hwnd->parent == dialog);
+                             }),
               queue.end());
 }
 
@@ -70,7 +73,9 @@ BOOL GetMessageA(MSG* message, HWND, UINT, UINT) {
 }
 
 // Keys reach the dialog manager as WM_KEYDOWN; no character messages are made from them.
-BOOL TranslateMessage(const MSG*) { return FALSE; }
+BOOL TranslateMessage(const MSG*) {
+  return FALSE;
+}
 
 LRESULT DispatchMessageA(const MSG* message) {
   if (!message || !livedialog(message->hwnd)) return 0;  // our controls handle no messages

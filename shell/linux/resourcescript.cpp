@@ -1,8 +1,9 @@
 // The program's own dialogs, read once from the resource script compiled into it.
+#include "shell/linux/resourcescript.h"
+
 #include <cstdio>
 
 #include "shell/linux/dialogtemplate.h"
-#include "shell/linux/resourcescript.h"
 
 namespace {
 

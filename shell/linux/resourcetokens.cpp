@@ -14,13 +14,20 @@ std::string lineerror(int line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
 
-bool iswordstart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool iswordchar(char c) { return iswordstart(c) || std::isdigit(static_cast<unsigned char>(c)); }
-bool isdigitchar(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool iswordstart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool iswordchar(char c) {
+  return iswordstart(c) || std::isdigit(static_cast<unsigned char>(c));
+}
+bool isdigitchar(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // A text in double quotes; a double quote inside it is written twice. Backslashes are
 // refused: windres would read them as escapes, and our captions need none.
-bool readtext(const std::string& s, size_t* at, int line, resourcetoken* token, std::string* error) {
+bool readtext(const std::string& s, size_t* at, int line, resourcetoken* token,
+              std::string* error) {
   std::string text;
   for (size_t i = *at + 1; i < s.size(); ++i) {
     if (s[i] == '\\') {
@@ -43,7 +50,8 @@ bool readtext(const std::string& s, size_t* at, int line, resourcetoken* token, 
 }
 
 // Decimal or 0x hexadecimal, with an optional minus sign.
-bool readnumber(const std::string& s, size_t* at, int line, resourcetoken* token, std::string* error) {
+bool readnumber(const std::string& s, size_t* at, int line, resourcetoken* token,
+                std::string* error) {
   size_t i = *at;
   bool negative = s[i] == '-';
   if (negative) ++i;

@@ -60,11 +60,19 @@ void setdialogbackend(dialogbackend* chosen) {
   clearmessagequeue();  // nothing posted under the previous backend reaches this one
 }
 
-dialogbackend* currentdialogbackend() { return backend; }
+dialogbackend* currentdialogbackend() {
+  return backend;
+}
 
-HWND livewindow(HWND window) { return registry.count(window) ? window : nullptr; }
-HWND livedialog(HWND window) { return livewindow(window) && window->isdialog ? window : nullptr; }
-HWND livecontrol(HWND window) { return livewindow(window) && !window->isdialog ? window : nullptr; }
+HWND livewindow(HWND window) {
+  return registry.count(window) ? window : nullptr;
+}
+HWND livedialog(HWND window) {
+  return livewindow(window) && window->isdialog ? window : nullptr;
+}
+HWND livecontrol(HWND window) {
+  return livewindow(window) && !window->isdialog ? window : nullptr;
+}
 
 void notifychanged(HWND window) {
   if (backend && livewindow(window)) backend->changed(window);
@@ -86,7 +94,8 @@ HWND CreateDialogParamA(HINSTANCE, LPCSTR templatename, HWND, DLGPROC procedure,
   // wParam names the control that would take the focus; a procedure returning TRUE asks
   // for it. Ours returns FALSE, and the focus is placed when the dialog is shown.
   HWND first = nexttabstop(dialog, nullptr);
-  INT_PTR setdefaultfocus = sendtoprocedure(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initparam);
+  INT_PTR setdefaultfocus =
+      sendtoprocedure(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initparam);
   if (!livedialog(dialog)) return nullptr;  // the procedure destroyed it while starting
   if (setdefaultfocus) setfocus(dialog, first);
   return dialog;
@@ -104,7 +113,9 @@ BOOL DestroyWindow(HWND window) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND window) { return livewindow(window) ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) {
+  return livewindow(window) ? TRUE : FALSE;
+}
 
 BOOL ShowWindow(HWND window, int showcommand) {
   if (!livewindow(window)) return FALSE;
@@ -120,4 +131,6 @@ BOOL ShowWindow(HWND window, int showcommand) {
 }
 
 // Painting is the backend's business; here the window need only exist.
-BOOL UpdateWindow(HWND window) { return livewindow(window) ? TRUE : FALSE; }
+BOOL UpdateWindow(HWND window) {
+  return livewindow(window) ? TRUE : FALSE;
+}

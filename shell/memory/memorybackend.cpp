@@ -43,7 +43,13 @@ void useinmemorybackend(memorybackendhooks hooks) {
   setdialogbackend(&b);
 }
 
-const std::vector<shownmessagebox>& shownmessageboxes() { return backend().boxes; }
-void clearshownmessageboxes() { backend().boxes.clear(); }
+const std::vector<shownmessagebox>& shownmessageboxes() {
+  return backend().boxes;
+}
+void clearshownmessageboxes() {
+  backend().boxes.clear();
+}
 
-void failnextdialogcreation() { backend().failnextcreation = true; }
+void failnextdialogcreation() {
+  backend().failnextcreation = true;
+}

@@ -18,7 +18,8 @@ class dialogcontract : public testing::Test {
   void SetUp() override {
     installcontractbackend();
     delivered.clear();
-    dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 0);
+    dialog =
+        CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 0);
     ASSERT_NE(dialog, nullptr);
     ShowWindow(dialog, SW_SHOWDEFAULT);
     pumpbackend();
@@ -60,7 +61,8 @@ std::string classof(HWND window) {
 // ---- Creation and the initial state --------------------------------------------------
 
 TEST_F(dialogcontract, InitialisationReachesTheProcedureBeforeCreationReturns) {
-  HWND second = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 1234);
+  HWND second =
+      CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 1234);
   ASSERT_NE(second, nullptr);
   ASSERT_FALSE(delivered.empty());
   EXPECT_EQ(delivered.front().message, static_cast<UINT>(WM_INITDIALOG));
@@ -72,12 +74,18 @@ TEST_F(dialogcontract, InitialisationReachesTheProcedureBeforeCreationReturns) {
 TEST_F(dialogcontract, StartsWithNothingCheckedEveryEditEmptyAndOnlyTheOwnedFieldsDisabled) {
   for (HWND window : dialog->children) {
     SCOPED_TRACE("control " + std::to_string(window->id) + " " + classof(window));
-    bool radio = (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON && classof(window) == "Button";
-    if (radio) { EXPECT_FALSE(checked(window->id)); }
-    if (classof(window) == "Edit") { EXPECT_EQ(text(window->id), ""); }
+    bool radio = (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+                 classof(window) == "Button";
+    if (radio) {
+      EXPECT_FALSE(checked(window->id));
+    }
+    if (classof(window) == "Edit") {
+      EXPECT_EQ(text(window->id), "");
+    }
     EXPECT_EQ(IsWindowEnabled(window) == FALSE, isownedfield(window->id));
   }
-  for (const ownedfield& owned : ownedfields) EXPECT_FALSE(IsWindowEnabled(control(owned.field))) << owned.field;
+  for (const ownedfield& owned : ownedfields)
+    EXPECT_FALSE(IsWindowEnabled(control(owned.field))) << owned.field;
   for (int id : radiobuttonids) EXPECT_TRUE(control(id) != nullptr && !checked(id)) << id;
 }
 
@@ -86,7 +94,9 @@ TEST_F(dialogcontract, StartsWithNothingCheckedEveryEditEmptyAndOnlyTheOwnedFiel
 struct radiocase {
   int id;
 };
-std::ostream& operator<<(std::ostream& out, const radiocase& c) { return out << "radio " << c.id; }
+std::ostream& operator<<(std::ostream& out, const radiocase& c) {
+  return out << "radio " << c.id;
+}
 
 std::vector<radiocase> everyradio() {
   std::vector<radiocase> cases;
@@ -103,7 +113,8 @@ TEST_P(radiogroupcontract, ClickingChecksOnlyThisButtonOfItsGroup) {
   const int group = chosen / 100;
   std::vector<int> othergroups;  // one chosen button in every other group
   for (int id : radiobuttonids)
-    if (id / 100 != group && (othergroups.empty() || othergroups.back() / 100 != id / 100)) othergroups.push_back(id);
+    if (id / 100 != group && (othergroups.empty() || othergroups.back() / 100 != id / 100))
+      othergroups.push_back(id);
   for (int id : othergroups) ASSERT_TRUE(click(id));
 
   for (int before : radiobuttonids) {
@@ -112,15 +123,20 @@ TEST_P(radiogroupcontract, ClickingChecksOnlyThisButtonOfItsGroup) {
     ASSERT_TRUE(click(before));
     delivered.clear();
     ASSERT_TRUE(click(chosen));
-    EXPECT_EQ(deliveredcommands(), std::vector<deliveredmessage>{commandfrom(chosen, BN_CLICKED, control(chosen))});
+    EXPECT_EQ(deliveredcommands(),
+              std::vector<deliveredmessage>{commandfrom(chosen, BN_CLICKED, control(chosen))});
     for (int id : radiobuttonids)
-      if (id / 100 == group) { EXPECT_EQ(checked(id), id == chosen) << id; }
+      if (id / 100 == group) {
+        EXPECT_EQ(checked(id), id == chosen) << id;
+      }
     for (int id : othergroups) EXPECT_TRUE(checked(id)) << id;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(everybutton, radiogroupcontract, testing::ValuesIn(everyradio()),
-                         [](const testing::TestParamInfo<radiocase>& info) { return "radio" + std::to_string(info.param.id); });
+                         [](const testing::TestParamInfo<radiocase>& info) {
+                           return "radio" + std::to_string(info.param.id);
+                         });
 
 // ---- CheckRadioButton: the range given, no command -----------------------------------
 
@@ -131,7 +147,8 @@ struct checkcase {
   std::vector<int> checkedafter, uncheckedafter;
 };
 std::ostream& operator<<(std::ostream& out, const checkcase& c) {
-  return out << "click " << c.clickedfirst << ", CheckRadioButton(" << c.first << ", " << c.last << ", " << c.check << ")";
+  return out << "click " << c.clickedfirst << ", CheckRadioButton(" << c.first << ", " << c.last
+             << ", " << c.check << ")";
 }
 
 const checkcase checkcases[] = {
@@ -157,7 +174,9 @@ TEST_P(checkradiocontract, ChecksOneUnchecksTheRestOfTheRangeAndSendsNoCommand) 
 }
 
 INSTANTIATE_TEST_SUITE_P(ranges, checkradiocontract, testing::ValuesIn(checkcases),
-                         [](const testing::TestParamInfo<checkcase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<checkcase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- Field text: the 19-character cut of the input step ------------------------------
 
@@ -197,7 +216,9 @@ TEST_P(fieldtextcontract, CopiesAtMostCapacityLessOneAndReturnsTheCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(cuts, fieldtextcontract, testing::ValuesIn(textcases),
-                         [](const testing::TestParamInfo<textcase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<textcase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(dialogcontract, AnUnknownIdReadsEmptyAndCannotBeWritten) {
   char buffer[20] = "stale";
@@ -215,7 +236,9 @@ struct writecase {
   int id;
   bool notifies;
 };
-std::ostream& operator<<(std::ostream& out, const writecase& c) { return out << "write into " << c.id; }
+std::ostream& operator<<(std::ostream& out, const writecase& c) {
+  return out << "write into " << c.id;
+}
 
 const writecase writecases[] = {
     {"enablededit", idgasketthickness, true},
@@ -236,7 +259,9 @@ TEST_P(writecontract, TheChangeNotificationArrivesBeforeTheCallReturns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(fields, writecontract, testing::ValuesIn(writecases),
-                         [](const testing::TestParamInfo<writecase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<writecase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- Enabling and disabling keep the text --------------------------------------------
 
@@ -256,7 +281,9 @@ TEST_P(enablecontract, EnablingAndDisablingKeepTheFieldsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ownedfields, enablecontract, testing::ValuesIn(ownedfields),
-                         [](const testing::TestParamInfo<ownedfield>& info) { return "field" + std::to_string(info.param.field); });
+                         [](const testing::TestParamInfo<ownedfield>& info) {
+                           return "field" + std::to_string(info.param.field);
+                         });
 
 // ---- What the operator can and cannot act on -----------------------------------------
 
@@ -299,17 +326,24 @@ TEST_P(actioncontract, RefusedActionsChangeNothingAndSendNothing) {
   pumpbackend();
   delivered.clear();
   const std::string textbefore = text(c.id);
-  bool taken = c.action == operatoraction::click ? clickcontrol(control(c.id)) : typeintocontrol(control(c.id), "4.1");
+  bool taken = c.action == operatoraction::click ? clickcontrol(control(c.id))
+                                                 : typeintocontrol(control(c.id), "4.1");
   pumpbackend();
   EXPECT_EQ(taken, c.accepted);
   std::vector<deliveredmessage> expected;
-  if (c.accepted) expected.push_back(commandfrom(c.id, c.action == operatoraction::click ? BN_CLICKED : EN_CHANGE, control(c.id)));
+  if (c.accepted)
+    expected.push_back(commandfrom(c.id, c.action == operatoraction::click ? BN_CLICKED : EN_CHANGE,
+                                   control(c.id)));
   EXPECT_EQ(deliveredcommands(), expected);
   EXPECT_EQ(text(c.id), c.accepted && c.action == operatoraction::type ? "4.1" : textbefore);
-  if (c.id == 200) { EXPECT_EQ(checked(200), c.accepted); }
+  if (c.id == 200) {
+    EXPECT_EQ(checked(200), c.accepted);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(actions, actioncontract, testing::ValuesIn(actioncases),
-                         [](const testing::TestParamInfo<actioncase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<actioncase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -37,8 +37,8 @@ struct controlrow {
 };
 
 std::ostream& operator<<(std::ostream& out, const controlrow& r) {
-  return out << "row " << r.index + 1 << ": id " << r.id << " \"" << r.caption << "\" at " << r.x << "," << r.y
-             << " size " << r.width << "x" << r.height << " flags " << r.flags;
+  return out << "row " << r.index + 1 << ": id " << r.id << " \"" << r.caption << "\" at " << r.x
+             << "," << r.y << " size " << r.width << "x" << r.height << " flags " << r.flags;
 }
 
 const controlrow formrows[] = {
@@ -99,7 +99,8 @@ const controlrow formrows[] = {
     {800, edit, "", 125, 243, 25, 10, T, 0},
     {104, label, "Connecting Rod Length:", 20, 258, 105, 16, G, 0},
     {801, edit, "", 125, 258, 25, 10, T, 0},
-    {104, label, "Enter These Values to Calculate Corrected Compression Ratio (Optional)", 20, 273, 230, 16, G, 0},
+    {104, label, "Enter These Values to Calculate Corrected Compression Ratio (Optional)", 20, 273,
+     230, 16, G, 0},
     {104, label, "Common Rod Lengths:", 20, 288, 230, 16, G, 0},
     {104, label, "Sportster/XB12: 6.926    XB9: 7.270", 30, 303, 220, 16, G, 0},
     {104, label, "Evo Big Twin: 7.440      Twin Cam: 7.666", 30, 318, 220, 16, G, 0},
@@ -140,7 +141,8 @@ TEST_P(formcontrol, MatchesTheFormsRow) {
 INSTANTIATE_TEST_SUITE_P(taborder, formcontrol, testing::ValuesIn(numberedrows()),
                          [](const testing::TestParamInfo<controlrow>& info) {
                            char name[32];
-                           std::snprintf(name, sizeof name, "row%02zu_id%d", info.param.index + 1, info.param.id);
+                           std::snprintf(name, sizeof name, "row%02zu_id%d", info.param.index + 1,
+                                         info.param.id);
                            return std::string(name);
                          });
 
@@ -159,8 +161,9 @@ TEST(formtemplate, DialogFrameIsTheForms) {
   EXPECT_EQ(d.fontpoints, 8);
   EXPECT_TRUE(d.centred);
   std::set<std::string> styles(d.styles.begin(), d.styles.end());
-  EXPECT_EQ(styles, (std::set<std::string>{"WS_POPUP", "WS_CAPTION", "WS_SYSMENU", "WS_THICKFRAME", "WS_MINIMIZEBOX",
-                                           "WS_MAXIMIZEBOX", "DS_SETFONT", "DS_CENTER"}));
+  EXPECT_EQ(styles,
+            (std::set<std::string>{"WS_POPUP", "WS_CAPTION", "WS_SYSMENU", "WS_THICKFRAME",
+                                   "WS_MINIMIZEBOX", "WS_MAXIMIZEBOX", "DS_SETFONT", "DS_CENTER"}));
   EXPECT_EQ(d.exstyles, std::vector<std::string>{"WS_EX_CLIENTEDGE"});
   EXPECT_EQ(d.menuname, "IDR_MENU1");
 }
@@ -204,7 +207,8 @@ TEST(formtemplate, RadioGroupsAreTheHundredsOfTheIds) {
 TEST(formtemplate, OwnedFieldsFollowTheirButtonsAndStartDisabled) {
   const std::vector<controltemplate>& controls = form().controls;
   for (const ownedfield& owned : ownedfields) {
-    auto button = std::find_if(controls.begin(), controls.end(), [&](const controltemplate& c) { return c.id == owned.button; });
+    auto button = std::find_if(controls.begin(), controls.end(),
+                               [&](const controltemplate& c) { return c.id == owned.button; });
     ASSERT_TRUE(button != controls.end() && button + 1 != controls.end()) << owned.button;
     EXPECT_EQ((button + 1)->id, owned.field);
     EXPECT_EQ((button + 1)->kind, controlkind::edit);
@@ -215,7 +219,8 @@ TEST(formtemplate, OwnedFieldsFollowTheirButtonsAndStartDisabled) {
 TEST(formtemplate, PresetButtonsAreRadioButtonsOfTheirGroup) {
   std::set<int> radios(std::begin(radiobuttonids), std::end(radiobuttonids));
   auto expectradios = [&](const auto& table, int hundred) {
-    for (const presetbutton& p : table) EXPECT_TRUE(radios.count(p.id) && p.id / 100 == hundred) << p.id;
+    for (const presetbutton& p : table)
+      EXPECT_TRUE(radios.count(p.id) && p.id / 100 == hundred) << p.id;
   };
   expectradios(borepresets, 2);
   expectradios(strokepresets, 3);

@@ -21,13 +21,13 @@ constexpr WPARAM letterA = 0x41;
 
 struct keycase {
   const char* name;
-  int focus;       // the control focused first (by clicking or typing into it)
-  int enable;      // a control enabled first, or 0
-  int disable;     // a control disabled first, or 0
+  int focus;    // the control focused first (by clicking or typing into it)
+  int enable;   // a control enabled first, or 0
+  int disable;  // a control disabled first, or 0
   WPARAM key;
   BOOL taken;
   int focusafter;
-  int command;     // the command the key sends, or 0 for none
+  int command;  // the command the key sends, or 0 for none
 };
 std::ostream& operator<<(std::ostream& out, const keycase& c) {
   return out << "key 0x" << std::hex << c.key << std::dec << " with focus on " << c.focus;
@@ -88,17 +88,22 @@ TEST_P(dialogkey, MovesTheFocusAndSendsTheCommand) {
   if (c.command) expected.push_back(commandfrom(c.command, BN_CLICKED, control(c.command)));
   EXPECT_EQ(deliveredcommands(), expected);
   bool arrow = c.key == VK_DOWN || c.key == VK_UP || c.key == VK_LEFT || c.key == VK_RIGHT;
-  if (arrow && c.command) { EXPECT_EQ(IsDlgButtonChecked(dialog, c.command), static_cast<UINT>(BST_CHECKED)); }
+  if (arrow && c.command) {
+    EXPECT_EQ(IsDlgButtonChecked(dialog, c.command), static_cast<UINT>(BST_CHECKED));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(keys, dialogkey, testing::ValuesIn(keycases),
-                         [](const testing::TestParamInfo<keycase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<keycase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 using dialogkeyboard = memorydialog;
 
 TEST_F(dialogkeyboard, ShowingFocusesTheFirstEnabledTabStop) {
   EXPECT_EQ(focusid(), 200);
-  HWND second = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 0);
+  HWND second =
+      CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 0);
   EnableWindow(GetDlgItem(second, 200), FALSE);
   ShowWindow(second, SW_SHOWDEFAULT);
   ASSERT_NE(second->focus, nullptr);
@@ -132,11 +137,13 @@ TEST_F(dialogkeyboard, TheCloseBoxBecomesCommandTwo) {
   close.message = WM_CLOSE;
   close.wParam = 0;
   EXPECT_TRUE(IsDialogMessageA(dialog, &close));
-  EXPECT_EQ(deliveredcommands(), std::vector<deliveredmessage>{commandfrom(idexit, BN_CLICKED, nullptr)});
+  EXPECT_EQ(deliveredcommands(),
+            std::vector<deliveredmessage>{commandfrom(idexit, BN_CLICKED, nullptr)});
 }
 
 TEST_F(dialogkeyboard, OnlyMessagesForTheDialogAndItsControlsAreTaken) {
-  HWND other = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 0);
+  HWND other =
+      CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 0);
   ASSERT_NE(other, nullptr);
   delivered.clear();
   MSG forother = keydown(GetDlgItem(other, idgasketbore), VK_RETURN);

@@ -25,7 +25,8 @@ class creation : public testing::Test {
 };
 
 TEST_F(creation, AnUnknownOrNamedTemplateGivesNoDialog) {
-  EXPECT_EQ(CreateDialogParamA(nullptr, MAKEINTRESOURCEA(999), nullptr, recordingprocedure, 0), nullptr);
+  EXPECT_EQ(CreateDialogParamA(nullptr, MAKEINTRESOURCEA(999), nullptr, recordingprocedure, 0),
+            nullptr);
   EXPECT_EQ(CreateDialogParamA(nullptr, "MAINDIALOG", nullptr, recordingprocedure, 0), nullptr);
   EXPECT_TRUE(delivered.empty());
 }
@@ -85,7 +86,8 @@ TEST_F(creation, EscapeClosesTheDialogAndTheLoopEndsWithZero) {
   int destroys = 0;
   for (const deliveredmessage& d : delivered) destroys += d.message == WM_DESTROY;
   EXPECT_EQ(destroys, 1);
-  EXPECT_TRUE(deliveredcommands() == std::vector<deliveredmessage>{commandfrom(IDCANCEL, BN_CLICKED, nullptr)});
+  EXPECT_TRUE(deliveredcommands() ==
+              std::vector<deliveredmessage>{commandfrom(IDCANCEL, BN_CLICKED, nullptr)});
 }
 
 TEST_F(creation, EveryOperationOnAStaleHandleAnswersHarmlessly) {
@@ -166,7 +168,8 @@ TEST_F(boxes, TheMissingIconLeavesTheDialogWithoutOne) {
   EXPECT_EQ(dialog->smallicon, nullptr);
   HICON someicon = reinterpret_cast<HICON>(0x10);
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(someicon));
-  EXPECT_EQ(SendMessageA(dialog, WM_SETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(someicon)) << "returns the previous icon";
+  EXPECT_EQ(SendMessageA(dialog, WM_SETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(someicon))
+      << "returns the previous icon";
   EXPECT_TRUE(delivered.empty());
 }
 
@@ -198,15 +201,14 @@ struct kindcase {
   const char* classname;
   LONG style;  // the type bits, and WS_DISABLED
 };
-std::ostream& operator<<(std::ostream& out, const kindcase& c) { return out << "control " << c.id; }
+std::ostream& operator<<(std::ostream& out, const kindcase& c) {
+  return out << "control " << c.id;
+}
 
 const kindcase kindcases[] = {
-    {200, "Button", BS_AUTORADIOBUTTON},
-    {idcalculate, "Button", BS_DEFPUSHBUTTON},
-    {idgroupbox, "Button", BS_GROUPBOX},
-    {idgasketbore, "Edit", 0},
-    {idborefield, "Edit", WS_DISABLED},
-    {idlabel, "Static", 0},
+    {200, "Button", BS_AUTORADIOBUTTON}, {idcalculate, "Button", BS_DEFPUSHBUTTON},
+    {idgroupbox, "Button", BS_GROUPBOX}, {idgasketbore, "Edit", 0},
+    {idborefield, "Edit", WS_DISABLED},  {idlabel, "Static", 0},
 };
 
 class controlkinds : public memorydialog, public testing::WithParamInterface<kindcase> {};
@@ -214,13 +216,16 @@ class controlkinds : public memorydialog, public testing::WithParamInterface<kin
 TEST_P(controlkinds, StyleAndClassNameSayWhatTheControlIs) {
   const kindcase& c = GetParam();
   char name[16] = "";
-  EXPECT_EQ(GetClassNameA(control(c.id), name, sizeof name), static_cast<int>(std::strlen(c.classname)));
+  EXPECT_EQ(GetClassNameA(control(c.id), name, sizeof name),
+            static_cast<int>(std::strlen(c.classname)));
   EXPECT_STREQ(name, c.classname);
   EXPECT_EQ(GetWindowLongA(control(c.id), GWL_STYLE), c.style);
 }
 
 INSTANTIATE_TEST_SUITE_P(kinds, controlkinds, testing::ValuesIn(kindcases),
-                         [](const testing::TestParamInfo<kindcase>& info) { return "id" + std::to_string(info.param.id); });
+                         [](const testing::TestParamInfo<kindcase>& info) {
+                           return "id" + std::to_string(info.param.id);
+                         });
 
 TEST_F(sentmessages, AClassNameIsCutToTheBuffer) {
   char name[4] = "xxx";

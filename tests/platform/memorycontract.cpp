@@ -2,5 +2,7 @@
 #include "shell/memory/memorybackend.h"
 #include "tests/platform/dialogcontract.h"
 
-void installcontractbackend() { useinmemorybackend(); }
+void installcontractbackend() {
+  useinmemorybackend();
+}
 void pumpbackend() {}

@@ -13,7 +13,8 @@ class memorydialog : public testing::Test {
   void SetUp() override {
     useinmemorybackend(hooks());
     delivered.clear();
-    dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 0);
+    dialog =
+        CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, recordingprocedure, 0);
     ASSERT_NE(dialog, nullptr);
     ShowWindow(dialog, SW_SHOWDEFAULT);
     delivered.clear();

@@ -12,11 +12,13 @@ struct deliveredmessage {
   int notification;  // WM_COMMAND: the high word
   LPARAM lparam;
   friend bool operator==(const deliveredmessage& a, const deliveredmessage& b) {
-    return a.message == b.message && a.id == b.id && a.notification == b.notification && a.lparam == b.lparam;
+    return a.message == b.message && a.id == b.id && a.notification == b.notification &&
+           a.lparam == b.lparam;
   }
   friend std::ostream& operator<<(std::ostream& out, const deliveredmessage& m) {
-    return out << "{message 0x" << std::hex << m.message << std::dec << ", id " << m.id << ", code 0x" << std::hex
-               << m.notification << std::dec << ", lparam " << m.lparam << "}";
+    return out << "{message 0x" << std::hex << m.message << std::dec << ", id " << m.id
+               << ", code 0x" << std::hex << m.notification << std::dec << ", lparam " << m.lparam
+               << "}";
   }
 };
 

@@ -28,25 +28,38 @@ struct controlcase {
   std::string caption;
   bool groupstart, tabstop, disabled;
 };
-std::ostream& operator<<(std::ostream& out, const controlcase& c) { return out << c.line; }
+std::ostream& operator<<(std::ostream& out, const controlcase& c) {
+  return out << c.line;
+}
 
 const controlcase controlcases[] = {
     // Each statement's own styles, as windres gives them.
-    {"groupbox", "GROUPBOX \"Bore\", 103, 4, 4, 128, 90", controlkind::groupbox, "Bore", false, false, false},
-    {"radio", "AUTORADIOBUTTON \"3.498\", 200, 20, 15, 40, 16", controlkind::radiobutton, "3.498", false, true, false},
+    {"groupbox", "GROUPBOX \"Bore\", 103, 4, 4, 128, 90", controlkind::groupbox, "Bore", false,
+     false, false},
+    {"radio", "AUTORADIOBUTTON \"3.498\", 200, 20, 15, 40, 16", controlkind::radiobutton, "3.498",
+     false, true, false},
     {"edit", "EDITTEXT 209, 55, 78, 25, 10", controlkind::edit, "", false, true, false},
-    {"label", "LTEXT \"Bore size:\", 104, 1, 2, 3, 4", controlkind::label, "Bore size:", true, false, false},
-    {"pushbutton", "PUSHBUTTON \"Go\", 3, 1, 2, 3, 4", controlkind::pushbutton, "Go", false, true, false},
-    {"defpushbutton", "DEFPUSHBUTTON \"Go\", 1, 1, 2, 3, 4", controlkind::defpushbutton, "Go", false, true, false},
+    {"label", "LTEXT \"Bore size:\", 104, 1, 2, 3, 4", controlkind::label, "Bore size:", true,
+     false, false},
+    {"pushbutton", "PUSHBUTTON \"Go\", 3, 1, 2, 3, 4", controlkind::pushbutton, "Go", false, true,
+     false},
+    {"defpushbutton", "DEFPUSHBUTTON \"Go\", 1, 1, 2, 3, 4", controlkind::defpushbutton, "Go",
+     false, true, false},
     // Styles added and taken away.
-    {"groupstart", "AUTORADIOBUTTON \"a\", 200, 1, 2, 3, 4, WS_GROUP | WS_TABSTOP", controlkind::radiobutton, "a", true, true, false},
+    {"groupstart", "AUTORADIOBUTTON \"a\", 200, 1, 2, 3, 4, WS_GROUP | WS_TABSTOP",
+     controlkind::radiobutton, "a", true, true, false},
     {"disabled", "EDITTEXT 209, 1, 2, 3, 4, WS_DISABLED", controlkind::edit, "", false, true, true},
-    {"notabstop", "EDITTEXT 209, 1, 2, 3, 4, NOT WS_TABSTOP", controlkind::edit, "", false, false, false},
-    {"nogroup", "LTEXT \"a\", 104, 1, 2, 3, 4, NOT WS_GROUP", controlkind::label, "a", false, false, false},
+    {"notabstop", "EDITTEXT 209, 1, 2, 3, 4, NOT WS_TABSTOP", controlkind::edit, "", false, false,
+     false},
+    {"nogroup", "LTEXT \"a\", 104, 1, 2, 3, 4, NOT WS_GROUP", controlkind::label, "a", false, false,
+     false},
     // Captions: a doubled quote is one quote; spaces and other marks are kept.
-    {"inchsign", "AUTORADIOBUTTON \"1\"\" down volume:\", 402, 1, 2, 3, 4", controlkind::radiobutton, "1\" down volume:", false, true, false},
-    {"spaces", "LTEXT \"a    b      c\", 104, 1, 2, 3, 4", controlkind::label, "a    b      c", true, false, false},
-    {"commentafter", "LTEXT \"a // b\", 104, 1, 2, 3, 4 // a note", controlkind::label, "a // b", true, false, false},
+    {"inchsign", "AUTORADIOBUTTON \"1\"\" down volume:\", 402, 1, 2, 3, 4",
+     controlkind::radiobutton, "1\" down volume:", false, true, false},
+    {"spaces", "LTEXT \"a    b      c\", 104, 1, 2, 3, 4", controlkind::label, "a    b      c",
+     true, false, false},
+    {"commentafter", "LTEXT \"a // b\", 104, 1, 2, 3, 4 // a note", controlkind::label, "a // b",
+     true, false, false},
     {"empty", "LTEXT \"\", 104, 1, 2, 3, 4", controlkind::label, "", true, false, false},
 };
 
@@ -68,7 +81,9 @@ TEST_P(controlstatement, GivesTheKindCaptionAndFlags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(statements, controlstatement, testing::ValuesIn(controlcases),
-                         [](const testing::TestParamInfo<controlcase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<controlcase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(resourcescript, ReadsSeveralDialogsTheirMenusAndSkipsWhatIsNotARule) {
   const std::string script =
@@ -127,40 +142,56 @@ struct refusalcase {
   std::string script;
   std::string message;  // a part of the error
 };
-std::ostream& operator<<(std::ostream& out, const refusalcase& c) { return out << c.script; }
+std::ostream& operator<<(std::ostream& out, const refusalcase& c) {
+  return out << c.script;
+}
 
 const refusalcase refusalcases[] = {
     // Control lines (line 4).
-    {"unknowncontrol", dialogwith("CHECKBOX \"a\", 5, 1, 2, 3, 4"), "line 4: CHECKBOX is not a control statement"},
-    {"autoscroll", dialogwith("EDITTEXT 700, 1, 2, 3, 4, ES_AUTOHSCROLL"), "line 4: ES_AUTOHSCROLL is not a control style"},
+    {"unknowncontrol", dialogwith("CHECKBOX \"a\", 5, 1, 2, 3, 4"),
+     "line 4: CHECKBOX is not a control statement"},
+    {"autoscroll", dialogwith("EDITTEXT 700, 1, 2, 3, 4, ES_AUTOHSCROLL"),
+     "line 4: ES_AUTOHSCROLL is not a control style"},
     {"numericstyle", dialogwith("EDITTEXT 700, 1, 2, 3, 4, 0x80"), "line 4: expected a style name"},
-    {"missingheight", dialogwith("LTEXT \"a\", 104, 1, 2, 3"), "line 4: expected a comma at the end"},
+    {"missingheight", dialogwith("LTEXT \"a\", 104, 1, 2, 3"),
+     "line 4: expected a comma at the end"},
     {"missingcaption", dialogwith("LTEXT 104, 1, 2, 3, 4"), "line 4: expected a caption"},
     {"captionforedit", dialogwith("EDITTEXT \"a\", 700, 1, 2, 3, 4"), "line 4: expected an id"},
-    {"extratoken", dialogwith("LTEXT \"a\", 104, 1, 2, 3, 4 WS_GROUP"), "line 4: unexpected 'WS_GROUP'"},
-    {"expression", dialogwith("LTEXT \"a\", 104, 1+1, 2, 3, 4"), "line 4: unexpected character '+'"},
+    {"extratoken", dialogwith("LTEXT \"a\", 104, 1, 2, 3, 4 WS_GROUP"),
+     "line 4: unexpected 'WS_GROUP'"},
+    {"expression", dialogwith("LTEXT \"a\", 104, 1+1, 2, 3, 4"),
+     "line 4: unexpected character '+'"},
     {"negativesize", dialogwith("LTEXT \"a\", 104, 1, 2, -3, 4"), "line 4: a negative width"},
     {"numbertoolarge", dialogwith("LTEXT \"a\", 104, 1, 2, 70000, 4"), "line 4: the number 70000"},
     {"hextoolarge", dialogwith("LTEXT \"a\", 104, 1, 2, 0x123456789, 4"), "line 4: the number"},
-    {"malformednumber", dialogwith("LTEXT \"a\", 104, 12ab, 2, 3, 4"), "line 4: a malformed number"},
-    {"unclosedtext", dialogwith("LTEXT \"a, 104, 1, 2, 3, 4"), "line 4: a text without its closing double quote"},
+    {"malformednumber", dialogwith("LTEXT \"a\", 104, 12ab, 2, 3, 4"),
+     "line 4: a malformed number"},
+    {"unclosedtext", dialogwith("LTEXT \"a, 104, 1, 2, 3, 4"),
+     "line 4: a text without its closing double quote"},
     {"backslash", dialogwith("LTEXT \"1\\\" down\", 104, 1, 2, 3, 4"), "line 4: a backslash"},
     {"braces", dialogwith("{"), "line 4: unexpected character '{'"},
     {"nestedblock", dialogwith("BEGIN"), "line 4: BEGIN is not a control statement"},
     // The dialog's own statements.
-    {"noend", "1 DIALOGEX 0, 0, 1, 1\nFONT 8, \"F\"\nBEGIN\nLTEXT \"a\", 104, 1, 2, 3, 4\n", "line 1: the dialog that starts here has no END"},
+    {"noend", "1 DIALOGEX 0, 0, 1, 1\nFONT 8, \"F\"\nBEGIN\nLTEXT \"a\", 104, 1, 2, 3, 4\n",
+     "line 1: the dialog that starts here has no END"},
     {"nobegin", "1 DIALOGEX 0, 0, 1, 1\nFONT 8, \"F\"\n", "line 1: expected BEGIN"},
     {"nofont", "1 DIALOGEX 0, 0, 1, 1\nBEGIN\nEND\n", "line 1: the dialog has no FONT"},
-    {"fontofnosize", "1 DIALOGEX 0, 0, 1, 1\nFONT 0, \"F\"\nBEGIN\nEND\n", "line 2: a font size of no points"},
-    {"unknowndialogstatement", "1 DIALOGEX 0, 0, 1, 1\nCLASS \"x\"\nBEGIN\nEND\n", "line 2: CLASS is not a dialog statement"},
-    {"extendedstyleasstyle", "1 DIALOGEX 0, 0, 1, 1\nSTYLE WS_EX_CLIENTEDGE\n", "line 2: WS_EX_CLIENTEDGE is not a STYLE name"},
-    {"styleasextended", "1 DIALOGEX 0, 0, 1, 1\nEXSTYLE WS_POPUP\n", "line 2: WS_POPUP is not a EXSTYLE name"},
-    {"styletwice", "1 DIALOGEX 0, 0, 1, 1\nSTYLE WS_POPUP\nSTYLE WS_CAPTION\n", "line 3: STYLE given twice"},
+    {"fontofnosize", "1 DIALOGEX 0, 0, 1, 1\nFONT 0, \"F\"\nBEGIN\nEND\n",
+     "line 2: a font size of no points"},
+    {"unknowndialogstatement", "1 DIALOGEX 0, 0, 1, 1\nCLASS \"x\"\nBEGIN\nEND\n",
+     "line 2: CLASS is not a dialog statement"},
+    {"extendedstyleasstyle", "1 DIALOGEX 0, 0, 1, 1\nSTYLE WS_EX_CLIENTEDGE\n",
+     "line 2: WS_EX_CLIENTEDGE is not a STYLE name"},
+    {"styleasextended", "1 DIALOGEX 0, 0, 1, 1\nEXSTYLE WS_POPUP\n",
+     "line 2: WS_POPUP is not a EXSTYLE name"},
+    {"styletwice", "1 DIALOGEX 0, 0, 1, 1\nSTYLE WS_POPUP\nSTYLE WS_CAPTION\n",
+     "line 3: STYLE given twice"},
     {"shortframe", "1 DIALOGEX 0, 0, 1\n", "line 1: expected a comma at the end"},
     {"nameddialog", "MAIN DIALOGEX 0, 0, 1, 1\n", "line 1: a dialog is named by a number"},
     {"plaindialog", "1 DIALOG 0, 0, 1, 1\n", "line 1: DIALOG is not a resource type"},
     {"twice", dialogwith("") + dialogwith(""), "line 6: dialog 1 is defined twice"},
-    {"missingmenu", "1 DIALOGEX 0, 0, 1, 1\nMENU NONE\nFONT 8, \"F\"\nBEGIN\nEND\n", "names the menu NONE, which the script does not define"},
+    {"missingmenu", "1 DIALOGEX 0, 0, 1, 1\nMENU NONE\nFONT 8, \"F\"\nBEGIN\nEND\n",
+     "names the menu NONE, which the script does not define"},
     // Top level and menus.
     {"stringtable", "STRINGTABLE\nBEGIN\nEND\n", "line 1: not a statement our layer reads"},
     {"accelerators", "A ACCELERATORS\n", "line 1: ACCELERATORS is not a resource type"},
@@ -168,9 +199,12 @@ const refusalcase refusalcases[] = {
     {"nestedpopup", menuwith("POPUP \"&Inner\""), "line 5: POPUP is not a menu statement"},
     {"separator", menuwith("MENUITEM SEPARATOR"), "line 5: expected the item's caption"},
     {"itemwithoutcommand", menuwith("MENUITEM \"E&xit\""), "line 5: expected a comma at the end"},
-    {"itemoutsidepopup", "M MENU\nBEGIN\nMENUITEM \"E&xit\", 2\nEND\n", "line 3: expected POPUP in the menu"},
-    {"menutwice", menuwith("MENUITEM \"a\", 1") + menuwith("MENUITEM \"a\", 1"), "line 8: the menu M is defined twice"},
-    {"menunoend", "M MENU\nBEGIN\nPOPUP \"a\"\nBEGIN\n", "line 3: the popup that starts here has no END"},
+    {"itemoutsidepopup", "M MENU\nBEGIN\nMENUITEM \"E&xit\", 2\nEND\n",
+     "line 3: expected POPUP in the menu"},
+    {"menutwice", menuwith("MENUITEM \"a\", 1") + menuwith("MENUITEM \"a\", 1"),
+     "line 8: the menu M is defined twice"},
+    {"menunoend", "M MENU\nBEGIN\nPOPUP \"a\"\nBEGIN\n",
+     "line 3: the popup that starts here has no END"},
 };
 
 class refusal : public testing::TestWithParam<refusalcase> {};
@@ -184,6 +218,8 @@ TEST_P(refusal, FailsWithAMessageNamingTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(scripts, refusal, testing::ValuesIn(refusalcases),
-                         [](const testing::TestParamInfo<refusalcase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<refusalcase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
