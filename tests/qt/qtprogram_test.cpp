@@ -1,0 +1,196 @@
+// The whole program in the Qt window: WinMain and WndProc over the Qt backend, driven
+// with the keyboard and mouse as an operator would.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "form/ids.h"
+#include "shell/dialogproc.h"
+#include "shell/linux/window.h"
+#include "shell/qt/formdialog.h"
+#include "shell/qt/windowbinding.h"
+#include "shell/winmain.h"
+#include "tests/qt/modalboxes.h"
+#include "tests/qt/qtform.h"
+
+namespace {
+
+formdialog* programwindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* window = dynamic_cast<formdialog*>(widget);
+    if (window != nullptr && window->isVisible() && boundrecord(window) != nullptr) return window;
+  }
+  return nullptr;
+}
+
+// Runs the program until it ends; operatorsteps act on its window once the loop waits for
+// input. A program the steps leave running is ended with a failure.
+int runprogram(std::function<void(formdialog* window, HWND dialog)> operatorsteps) {
+  QTimer::singleShot(0, [operatorsteps] {
+    formdialog* window = programwindow();
+    if (window == nullptr) {
+      ADD_FAILURE() << "the program showed no window";
+      return;
+    }
+    HWND dialog = boundrecord(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    operatorsteps(window, dialog);
+    if (IsWindow(dialog)) {
+      ADD_FAILURE() << "the program is still running";
+      DestroyWindow(dialog);
+    }
+  });
+  char commandline[] = "";
+  const int exitcode = WinMain(testinstance(), nullptr, commandline, SW_SHOWDEFAULT);
+  pumpqt();
+  return exitcode;
+}
+
+QWidget* widget(HWND dialog, int id) { return widgetof(dialog, id); }
+QString textof(HWND dialog, int id) { return dynamic_cast<QLineEdit*>(widget(dialog, id))->text(); }
+bool checked(HWND dialog, int id) {
+  return dynamic_cast<QAbstractButton*>(widget(dialog, id))->isChecked();
+}
+
+void click(HWND dialog, int id) { QTest::mouseClick(widget(dialog, id), Qt::LeftButton); }
+void typeinto(HWND dialog, int id, const char* text) {
+  widget(dialog, id)->setFocus();
+  QTest::keyClicks(widget(dialog, id), text);
+}
+
+QAction* menuitem(QWidget* window, const QString& menu, const QString& item) {
+  for (QAction* top : window->findChild<QMenuBar*>()->actions()) {
+    if (top->text() != menu) continue;
+    for (QAction* action : top->menu()->actions()) {
+      if (action->text() == item) return action;
+    }
+  }
+  return nullptr;
+}
+
+void pressescape(formdialog* window) {
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_Escape);
+}
+
+// ---- Start-up ----------------------------------------------------------------------------
+
+TEST(qtprogram, StartsWithTheGasketThicknessAndAZeroPistonHeight) {
+  const int exitcode = runprogram([](formdialog* window, HWND dialog) {
+    EXPECT_EQ(window->windowTitle(), QString::fromLatin1(programtitle));
+    EXPECT_EQ(textof(dialog, idgasketthickness), QStringLiteral(".030"));
+    EXPECT_TRUE(checked(dialog, idheightzero));
+    for (int id : {601, 603, 200, 204, 208, 300, 305, 400, 402, 500, 505})
+      EXPECT_FALSE(checked(dialog, id)) << id;
+    for (int id : {209, 307, 401, 403, 503, 602, 604})
+      EXPECT_FALSE(widget(dialog, id)->isEnabled()) << id;
+    for (int id : {700, 800, 801}) EXPECT_TRUE(textof(dialog, id).isEmpty()) << id;
+    EXPECT_EQ(focusedid(), 200);
+    pressescape(window);
+  });
+  EXPECT_EQ(exitcode, 0);
+}
+
+// ---- Calculations ------------------------------------------------------------------------
+
+TEST(qtprogram, EnterInAFieldShowsTheResultsOfTheTypicalBigTwin) {
+  seenbox results;
+  runprogram([&](formdialog* window, HWND dialog) {
+    for (int id : {204, 305, 400, 505}) click(dialog, id);
+    EXPECT_EQ(textof(dialog, idgasketbore), QStringLiteral("3.875"));
+    EXPECT_EQ(textof(dialog, idrodlength), QStringLiteral("7.440"));
+    typeinto(dialog, idintakeclose, "30");
+    answernextbox(&results);
+    QTest::keyClick(widget(dialog, idintakeclose), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(focusedid(), idintakeclose) << "the field keeps the focus after the box";
+    pressescape(window);
+  });
+  EXPECT_EQ(results.caption, QStringLiteral("Calculation Results"));
+  EXPECT_EQ(results.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(results.text, QStringLiteral("Single Cylinder Displacement = 50.12ci (821.34cc)\n"
+                                         "Twin   Cylinder Displacement = 100.24ci (1642.68cc)\n"
+                                         "Static Compression Ratio = 10.05:1\n"
+                                         "Corrected Compression Ratio = 9.60:1\n"
+                                         "Cranking Compression = 207.2psi"));
+}
+
+TEST(qtprogram, TheButtonWithNothingChosenShowsTheFirstError) {
+  seenbox error;
+  runprogram([&](formdialog* window, HWND dialog) {
+    answernextbox(&error);
+    click(dialog, idcalculate);
+    pressescape(window);
+  });
+  EXPECT_EQ(error.caption, QStringLiteral("Error"));
+  EXPECT_EQ(error.icon, QMessageBox::Critical);
+  EXPECT_EQ(error.text, QStringLiteral("You must specify a bore size"));
+}
+
+TEST(qtprogram, ChoosingTheBoresOtherEnablesItsFieldOnly) {
+  runprogram([](formdialog* window, HWND dialog) {
+    click(dialog, idboreother);
+    EXPECT_TRUE(widget(dialog, idborefield)->isEnabled());
+    EXPECT_FALSE(widget(dialog, idstrokefield)->isEnabled());
+    QTest::keyClick(widget(dialog, idboreother), Qt::Key_Down);  // on to 3.875
+    EXPECT_TRUE(checked(dialog, 204));
+    EXPECT_FALSE(widget(dialog, idborefield)->isEnabled());
+    EXPECT_EQ(textof(dialog, idgasketbore), QStringLiteral("3.875"));
+    pressescape(window);
+  });
+}
+
+TEST(qtprogram, AboutNamesTheProgramAndItsVersion) {
+  seenbox about;
+  runprogram([&](formdialog* window, HWND) {
+    answernextbox(&about);
+    menuitem(window, "&Help", "&About...")->trigger();
+    pressescape(window);
+  });
+  EXPECT_EQ(about.caption, QStringLiteral("About ..."));
+  EXPECT_EQ(about.icon, QMessageBox::Information);
+  EXPECT_TRUE(about.text.startsWith(QStringLiteral("Engine Compression Calculator V1.1\n")))
+      << about.text.toStdString();
+}
+
+// ---- Ways out ----------------------------------------------------------------------------
+
+struct wayout {
+  std::string name;
+  void (*leave)(formdialog* window);
+};
+void PrintTo(const wayout& c, std::ostream* out) { *out << c.name; }
+
+const wayout waysout[] = {
+    {"escape", pressescape},
+    {"closebox", [](formdialog* window) { window->close(); }},
+    {"fileexit", [](formdialog* window) { menuitem(window, "&File", "E&xit")->trigger(); }},
+};
+
+class qtprogramend : public ::testing::TestWithParam<wayout> {};
+
+TEST_P(qtprogramend, EndsTheProgramWithZeroAndClosesTheWindow) {
+  QPointer<QWidget> shown;
+  const int exitcode = runprogram([&](formdialog* window, HWND dialog) {
+    shown = window;
+    typeinto(dialog, idintakeclose, "3");
+    GetParam().leave(window);
+  });
+  EXPECT_EQ(exitcode, 0);
+  EXPECT_TRUE(shown.isNull()) << "the window is gone once the program has ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(program, qtprogramend, ::testing::ValuesIn(waysout),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
