@@ -1,0 +1,200 @@
+// The form as windres compiles it for Windows, read back from the binary resource file and
+// held to what our Linux layer reads from the same script: one form on both platforms.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "form/ids.h"
+#include "shell/linux/dialogtemplate.h"
+#include "shell/platform.h"
+
+namespace {
+
+// Documented Win32 values the comparison needs beyond those our layer declares.
+constexpr uint32_t wsgroup = 0x00020000;
+constexpr uint32_t wstabstop = 0x00010000;
+constexpr uint32_t wsborder = 0x00800000;
+constexpr uint32_t esautohscroll = 0x0080;
+constexpr uint16_t buttonclass = 0x80, editclass = 0x81, staticclass = 0x82;
+constexpr uint16_t dialogtype = 5;
+
+struct compiledcontrol {
+  uint32_t style;
+  int x, y, width, height, id;
+  uint16_t classatom;
+  std::string caption;
+};
+
+struct compileddialog {
+  uint32_t style;
+  int width, height;
+  std::string caption, fontface;
+  int fontpoints;
+  std::vector<compiledcontrol> controls;
+};
+
+// A little-endian reader over the .res bytes; reading past the end yields zeros and sets
+// overrun, so a malformed file fails the test instead of the process.
+struct bytereader {
+  const std::vector<unsigned char>& bytes;
+  size_t at = 0;
+  bool overrun = false;
+
+  uint32_t read(int size) {
+    if (at + size > bytes.size()) {
+      overrun = true;
+      at = bytes.size();
+      return 0;
+    }
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value |= uint32_t{bytes[at + i]} << (8 * i);
+    at += size;
+    return value;
+  }
+  void align() { at = (at + 3) & ~size_t{3}; }
+  // A string of 16-bit characters (ours are all ASCII), or 0xFFFF and an ordinal.
+  std::string textorordinal(uint16_t* ordinal = nullptr) {
+    uint16_t first = static_cast<uint16_t>(read(2));
+    if (first == 0xFFFF) {
+      uint16_t value = static_cast<uint16_t>(read(2));
+      if (ordinal) *ordinal = value;
+      return "#" + std::to_string(value);
+    }
+    std::string text;
+    for (uint16_t c = first; c != 0 && !overrun; c = static_cast<uint16_t>(read(2)))
+      text += static_cast<char>(c);
+    return text;
+  }
+};
+
+compileddialog readdialogex(bytereader& r) {
+  compileddialog d{};
+  r.read(2);  // version 1
+  EXPECT_EQ(r.read(2), 0xFFFFu) << "an extended template";
+  r.read(4);  // help id
+  r.read(4);  // extended style
+  d.style = r.read(4);
+  int count = static_cast<int>(r.read(2));
+  r.read(2);  // x
+  r.read(2);  // y
+  d.width = static_cast<int>(r.read(2));
+  d.height = static_cast<int>(r.read(2));
+  r.textorordinal();  // menu
+  r.textorordinal();  // class
+  d.caption = r.textorordinal();
+  d.fontpoints = static_cast<int>(r.read(2));
+  r.read(2);  // weight
+  r.read(2);  // italic and character set
+  d.fontface = r.textorordinal();
+  for (int i = 0; i < count && !r.overrun; ++i) {
+    r.align();
+    compiledcontrol c{};
+    r.read(4);  // help id
+    r.read(4);  // extended style
+    c.style = r.read(4);
+    c.x = static_cast<int16_t>(r.read(2));
+    c.y = static_cast<int16_t>(r.read(2));
+    c.width = static_cast<int16_t>(r.read(2));
+    c.height = static_cast<int16_t>(r.read(2));
+    c.id = static_cast<int>(r.read(4));
+    r.textorordinal(&c.classatom);
+    c.caption = r.textorordinal();
+    r.at += r.read(2);  // creation data
+    d.controls.push_back(c);
+  }
+  return d;
+}
+
+// Walks the resource file's entries to the dialog of the id.
+bool finddialog(const std::vector<unsigned char>& bytes, int id, compileddialog* out) {
+  bytereader r{bytes};
+  while (r.at < bytes.size() && !r.overrun) {
+    size_t start = r.at;
+    uint32_t datasize = r.read(4);
+    uint32_t headersize = r.read(4);
+    uint16_t type = 0, name = 0;
+    r.textorordinal(&type);
+    r.textorordinal(&name);
+    size_t data = start + headersize;
+    if (type == dialogtype && name == id) {
+      r.at = data;
+      *out = readdialogex(r);
+      return !r.overrun;
+    }
+    r.at = data + datasize;
+    r.align();
+  }
+  return false;
+}
+
+uint16_t classfor(controlkind kind) {
+  if (kind == controlkind::edit) return editclass;
+  return kind == controlkind::label ? staticclass : buttonclass;
+}
+
+uint32_t typebitsfor(controlkind kind) {
+  switch (kind) {
+    case controlkind::radiobutton:
+      return BS_AUTORADIOBUTTON;
+    case controlkind::groupbox:
+      return BS_GROUPBOX;
+    case controlkind::defpushbutton:
+      return BS_DEFPUSHBUTTON;
+    default:
+      return 0;
+  }
+}
+
+class windresform : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream file(COMPCALC_COMPILED_RESOURCES, std::ios::binary);
+    ASSERT_TRUE(file) << COMPCALC_COMPILED_RESOURCES;
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_TRUE(finddialog(bytes, iddialog, &compiled))
+        << "no dialog 102 in the compiled resources";
+    ASSERT_NE(finddialogtemplate(iddialog), nullptr);
+    read = finddialogtemplate(iddialog);
+  }
+  compileddialog compiled;
+  const dialogtemplate* read = nullptr;
+};
+
+TEST_F(windresform, TheDialogsFrameAgrees) {
+  EXPECT_EQ(compiled.width, read->width);
+  EXPECT_EQ(compiled.height, read->height);
+  EXPECT_EQ(compiled.caption, read->caption);
+  EXPECT_EQ(compiled.fontface, read->fontface);
+  EXPECT_EQ(compiled.fontpoints, read->fontpoints);
+}
+
+TEST_F(windresform, EveryControlAgreesWithWhatTheLayerReads) {
+  ASSERT_EQ(compiled.controls.size(), read->controls.size());
+  for (size_t i = 0; i < compiled.controls.size(); ++i) {
+    const compiledcontrol& c = compiled.controls[i];
+    const controltemplate& t = read->controls[i];
+    SCOPED_TRACE("row " + std::to_string(i + 1) + ", id " + std::to_string(t.id));
+    EXPECT_EQ(c.id, t.id);
+    EXPECT_EQ(c.caption, t.caption);
+    EXPECT_EQ(c.x, t.x);
+    EXPECT_EQ(c.y, t.y);
+    EXPECT_EQ(c.width, t.width);
+    EXPECT_EQ(c.height, t.height);
+    EXPECT_EQ(c.classatom, classfor(t.kind));
+    EXPECT_EQ(c.style & BS_TYPEMASK, typebitsfor(t.kind));
+    EXPECT_EQ((c.style & wsgroup) != 0, t.groupstart);
+    EXPECT_EQ((c.style & wstabstop) != 0, t.tabstop);
+    EXPECT_EQ((c.style & WS_DISABLED) != 0, t.disabled);
+    if (t.kind == controlkind::edit) {
+      // Without auto-scroll a Win32 edit refuses what does not fit its width.
+      EXPECT_EQ(c.style & esautohscroll, 0u);
+      EXPECT_NE(c.style & wsborder, 0u);
+    }
+  }
+}
+
+}  // namespace
