@@ -20,10 +20,14 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 namespace {
 std::atomic<std::size_t> allocations{0};
 
-void countallocation() { allocations.fetch_add(1, std::memory_order_relaxed); }
+void countallocation() {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace
 
-std::size_t heapallocations() { return allocations.load(std::memory_order_relaxed); }
+std::size_t heapallocations() {
+  return allocations.load(std::memory_order_relaxed);
+}
 
 extern "C" void* malloc(std::size_t size) noexcept {
   countallocation();
@@ -57,10 +61,24 @@ void* operator new(std::size_t size) {
   if (void* block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size ? size : 1);
+}
+void operator delete(void* block) noexcept {
+  std::free(block);
+}
+void operator delete[](void* block) noexcept {
+  std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+  std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+  std::free(block);
+}

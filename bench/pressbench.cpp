@@ -62,7 +62,8 @@ void press(benchmark::State& state, const presscase& form, presspart part) {
   int status = form.status;
   for (auto _ : state) {
     inputallocations += countedinput(dialog, part != presspart::calculation, status);
-    calculationallocations += countedcalculation(dialog, part != presspart::inputstep && status == 0);
+    calculationallocations +=
+        countedcalculation(dialog, part != presspart::inputstep && status == 0);
   }
   benchmark::DoNotOptimize(answerstring);
   reportallocations(state, inputallocations, calculationallocations);

@@ -13,6 +13,8 @@
 
 // The fields the dialog procedure fills when bore 3.875 and stroke 4.250 are clicked are
 // written here, since the benchmark's dialog runs no procedure of the program's.
+// Kept by hand at a few lines a case, its fields and expectation together.
+// clang-format off
 const presscase presscases[] = {
     // Every stage: displacement, static ratio, corrected ratio and cranking pressure.
     {"fivelines",
@@ -45,6 +47,7 @@ const presscase presscases[] = {
       {0, nullptr}},
      1, 0, "Invalid piston height 0.50"},
 };
+// clang-format on
 const int presscasecount = sizeof presscases / sizeof presscases[0];
 
 std::string fillform(HWND dialog, const presscase& press) {

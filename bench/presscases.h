@@ -12,11 +12,11 @@ struct fieldtext {
 
 struct presscase {
   const char* name;
-  int buttons[6];        // radio buttons the operator clicks, 0 ends the list
-  fieldtext fields[6];   // field texts, {0, nullptr} ends the list
-  int status;            // what getoperatorinput returns
-  int resultlines;       // lines of the results text, when the input passes
-  const char* message;   // the error message, when it fails
+  int buttons[6];       // radio buttons the operator clicks, 0 ends the list
+  fieldtext fields[6];  // field texts, {0, nullptr} ends the list
+  int status;           // what getoperatorinput returns
+  int resultlines;      // lines of the results text, when the input passes
+  const char* message;  // the error message, when it fails
 };
 
 extern const presscase presscases[];

@@ -7,10 +7,10 @@
 
 struct startupsample {
   bool ok = false;
-  std::string problem;   // why the run gave no figures
-  double mapms = 0;      // exec to the window's map
-  double paintms = 0;    // exec to its first painted content
-  long peakkib = 0;      // VmHWM when the content was seen
+  std::string problem;  // why the run gave no figures
+  double mapms = 0;     // exec to the window's map
+  double paintms = 0;   // exec to its first painted content
+  long peakkib = 0;     // VmHWM when the content was seen
 };
 
 // Starts the program (no arguments), watches for its window, then kills it. Gives up after

@@ -11,7 +11,9 @@
 namespace {
 // A window may vanish or move off screen while it is polled; the request then fails, and
 // Xlib's default handler would end the benchmark.
-int ignoreerror(Display*, XErrorEvent*) { return 0; }
+int ignoreerror(Display*, XErrorEvent*) {
+  return 0;
+}
 }  // namespace
 
 void watchtoplevels(Display* display) {
@@ -95,12 +97,14 @@ bool anypixeldiffers(const XImage* image, unsigned long colour) {
 bool windowpainted(Display* display, Window window, unsigned long unpainted) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes)) return false;
-  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-                            AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   if (image == nullptr) return false;
   bool painted = anypixeldiffers(image, unpainted);
   XDestroyImage(image);
   return painted;
 }
 
-void discardevents(Display* display) { XSync(display, True); }
+void discardevents(Display* display) {
+  XSync(display, True);
+}
