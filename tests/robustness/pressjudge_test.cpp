@@ -1,0 +1,161 @@
+// The judge of the random sessions must itself tell a sound box from a faulty one: each
+// case spoils one thing about a real press's box (or its state) and names the fault.
+#include "tests/robustness/pressjudge.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+
+#include "engine/calculation.h"
+#include "engine/quantities.h"
+
+namespace {
+
+// A typical engine, all five lines: 3.875 bore, 4.250 stroke, flat top, 85 cc, flush
+// piston, 3.875 by .030 gasket, intake closing 30, rod 7.44.
+void typicalengine() {
+  resetquantities();
+  bore = 3.875f, stroke = 4.25f, chamber = 85.0f, gasketid = 3.875f, gasketthickness = 0.03f;
+  intakeclose = 30.0f, rodlength = 7.44f;
+  calccompression = 1, calccorrected = 1;
+}
+
+struct judgecase {
+  const char* name;
+  // Changes the box, or the state before or after the press, from a sound results box.
+  void (*spoil)(shownmessagebox* box, presssnapshot* before);
+  const char* fault;  // a part of the fault expected; "" for a sound box
+};
+
+std::ostream& operator<<(std::ostream& out, const judgecase& c) { return out << c.name; }
+
+// Puts figure in place of the static ratio shown.
+void setstaticratio(shownmessagebox* box, const char* figure) {
+  std::size_t start = box->text.find("Static Compression Ratio = ") + 27;
+  box->text.replace(start, box->text.find(':', start) - start, figure);
+}
+
+void seterror(shownmessagebox* box, const char* text) {
+  box->caption = "Error";
+  box->type = MB_ICONERROR;
+  box->text = text;
+}
+
+const judgecase judgecases[] = {
+    // Sound boxes.
+    {"results", [](shownmessagebox*, presssnapshot*) {}, ""},
+    {"inputerror", [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid gasket thickness"); }, ""},
+    {"heighterror",
+     [](shownmessagebox* b, presssnapshot*) {
+       pistonheight = -0.35f;
+       seterror(b, "Invalid piston height -0.35");
+     },
+     ""},
+    {"clearanceerror",
+     [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid clearance volume -2.10cc"); }, ""},
+    {"about",
+     [](shownmessagebox* b, presssnapshot*) {
+       *b = {nullptr, "About ...", "Engine Compression Calculator V1.1\nnotice", MB_ICONINFORMATION};
+     },
+     ""},
+    // Captions and box types.
+    {"unknowncaption", [](shownmessagebox* b, presssnapshot*) { b->caption = "Results"; }, "captioned"},
+    {"resultswithicon", [](shownmessagebox* b, presssnapshot*) { b->type = MB_ICONERROR; }, "plain OK"},
+    {"errorwithouticon",
+     [](shownmessagebox* b, presssnapshot*) {
+       seterror(b, "Invalid bore size");
+       b->type = MB_OK;
+     },
+     "error icon"},
+    // Results texts.
+    {"infiniteratio",
+     [](shownmessagebox* b, presssnapshot*) { setstaticratio(b, "inf"); },
+     "not in its format"},
+    {"onespacetwin",
+     [](shownmessagebox* b, presssnapshot*) { b->text.replace(b->text.find("Twin   "), 7, "Twin "); },
+     "not in its format"},
+    {"threelinesforfive",
+     [](shownmessagebox* b, presssnapshot*) { b->text.resize(b->text.find("\nCorrected")); },
+     "flags ask for 5"},
+    {"trailinglinefeed", [](shownmessagebox* b, presssnapshot*) { b->text += "\n"; }, "lines"},
+    {"figurenotstored", [](shownmessagebox*, presssnapshot*) { cubicinches += 1.0f; },
+     "does not show the stored"},
+    {"ratiobelowone",
+     [](shownmessagebox* b, presssnapshot*) {
+       compressionratio = 0.95f;
+       setstaticratio(b, "0.95");
+     },
+     "not above 1"},
+    {"threelineschangedcorrected",
+     [](shownmessagebox* b, presssnapshot* before) {
+       calccorrected = 0;
+       b->text.resize(b->text.find("\nCorrected"));
+       before->results[3] = 1.5f;
+     },
+     "correctedcompression changed"},
+    // Error texts and what a failed press must leave alone.
+    {"unknownmessage", [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid bore size "); },
+     "not one of"},
+    {"heightonedecimal",
+     [](shownmessagebox* b, presssnapshot*) {
+       pistonheight = 0.35f;
+       seterror(b, "Invalid piston height 0.3");
+     },
+     "without a figure"},
+    {"heightnotstored",
+     [](shownmessagebox* b, presssnapshot*) {
+       pistonheight = 0.35f;
+       seterror(b, "Invalid piston height 0.40");
+     },
+     "does not show"},
+    {"positiveclearance",
+     [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid clearance volume 1.00cc"); },
+     "positive clearance"},
+    {"clearancechangedratio",
+     [](shownmessagebox* b, presssnapshot* before) {
+       seterror(b, "Invalid clearance volume 0.00cc");
+       before->results[2] = 2.0f;
+     },
+     "compressionratio changed"},
+    {"borefailurechangedstroke",
+     [](shownmessagebox* b, presssnapshot* before) {
+       seterror(b, "Invalid bore size");
+       before->inputs[1] = 3.6f;
+     },
+     "stroke changed"},
+    {"inputerrorchangedresults",
+     [](shownmessagebox* b, presssnapshot* before) {
+       seterror(b, "Invalid Connecting Rod Length");
+       before->results[0] = 1.0f;
+     },
+     "cubicinches changed"},
+    {"aboutwithoutversion",
+     [](shownmessagebox* b, presssnapshot*) {
+       *b = {nullptr, "About ...", "Engine Compression Calculator", MB_ICONINFORMATION};
+       b->text += " V1.0";
+     },
+     "title and version"},
+};
+
+class judgeboxes : public testing::TestWithParam<judgecase> {};
+
+TEST_P(judgeboxes, namesthefault) {
+  typicalengine();
+  ASSERT_EQ(calculatecompression(nullptr), 0);
+  // As if the press had changed nothing: each case spoils what it is about.
+  presssnapshot before = snapshotpress(nullptr);
+  shownmessagebox box{nullptr, "Calculation Results", answerstring, MB_OK};
+  GetParam().spoil(&box, &before);
+  boxverdict verdict = judgebox(box, nullptr, before);
+  if (*GetParam().fault == '\0')
+    EXPECT_EQ(verdict.fault, "") << box.text;
+  else
+    EXPECT_NE(verdict.fault.find(GetParam().fault), std::string::npos)
+        << "fault: \"" << verdict.fault << "\"\nbox: " << box.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, judgeboxes, testing::ValuesIn(judgecases),
+                         [](const testing::TestParamInfo<judgecase>& info) { return info.param.name; });
+
+}  // namespace
