@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# Usage: tools/deps.sh build|test|windows|bench|package ...
+# Usage: tools/deps.sh build|test|windows|bench|package|fuzz ...
 set -euo pipefail
 
 packages_for() {
@@ -17,6 +17,8 @@ packages_for() {
                 "g++-mingw-w64-i686-posix binutils-mingw-w64-i686" ;;
     # Checking the desktop files and making the Debian package (dpkg-shlibdeps and file).
     package) echo "cmake ninja-build g++ qt6-base-dev appstream desktop-file-utils dpkg-dev file" ;;
+    # tools/fuzz.sh: clang and its runtime libraries, which carry libFuzzer.
+    fuzz) echo "cmake ninja-build clang libclang-rt-14-dev qt6-base-dev" ;;
     *) echo "tools/deps.sh: unknown set '$1'" >&2; exit 2 ;;
   esac
 }

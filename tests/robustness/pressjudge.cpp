@@ -18,9 +18,9 @@ namespace {
 // 3 stroke, 4 calccompression set, 5 dome, 6 chamber, 7 piston height, 8 gasket bore,
 // 9 gasket thickness, 10 intake closing (and calccorrected), 11 rod length.
 constexpr int firstwritingstep[9] = {1, 3, 5, 6, 7, 2, 9, 10, 11};
-const char* const inputnames[9] = {"bore",         "stroke",   "dome",
-                                   "chamber",      "pistonheight", "gasketid",
-                                   "gasketthickness", "intakeclose", "rodlength"};
+const char* const inputnames[9] = {
+    "bore",     "stroke",          "dome",        "chamber",  "pistonheight",
+    "gasketid", "gasketthickness", "intakeclose", "rodlength"};
 const char* const resultnames[5] = {"cubicinches", "cubiccentimeters", "compressionratio",
                                     "correctedcompression", "crankingcompression"};
 
@@ -29,18 +29,24 @@ struct fixedmessage {
   int step;
 };
 const fixedmessage fixedmessages[] = {
-    {"You must specify a bore size", 1},   {"Invalid bore size", 1},
-    {"You must specify a stroke length", 3}, {"Invalid stroke length", 3},
-    {"Invalid dome volume", 5},            {"Invalid 1 down volume", 5},
-    {"Invalid chamber volume", 6},         {"Invalid gasket bore size", 8},
-    {"Invalid gasket thickness", 9},       {"Invalid intake close timing", 10},
+    {"You must specify a bore size", 1},
+    {"Invalid bore size", 1},
+    {"You must specify a stroke length", 3},
+    {"Invalid stroke length", 3},
+    {"Invalid dome volume", 5},
+    {"Invalid 1 down volume", 5},
+    {"Invalid chamber volume", 6},
+    {"Invalid gasket bore size", 8},
+    {"Invalid gasket thickness", 9},
+    {"Invalid intake close timing", 10},
     {"Invalid Connecting Rod Length", 11},
 };
 const char heightprefix[] = "Invalid piston height ";
 const char clearanceprefix[] = "Invalid clearance volume ";
 
-float* const inputquantities[9] = {&bore,     &stroke,          &dome,        &chamber,  &pistonheight,
-                                   &gasketid, &gasketthickness, &intakeclose, &rodlength};
+float* const inputquantities[9] = {
+    &bore,     &stroke,          &dome,        &chamber,  &pistonheight,
+    &gasketid, &gasketthickness, &intakeclose, &rodlength};
 float* const resultquantities[5] = {&cubicinches, &cubiccentimeters, &compressionratio,
                                     &correctedcompression, &crankingcompression};
 
@@ -135,8 +141,9 @@ std::string formkept(const presssnapshot& before, const presssnapshot& now) {
     if (was == is) continue;
     bool raised = is.id == idgasketbore && is.text == format("%1.3f", bore) &&
                   is.checked == was.checked && is.enabled == was.enabled;
-    if (!raised) return "control " + std::to_string(is.id) + " changed: \"" + was.text +
-                        "\" became \"" + is.text + "\"";
+    if (!raised)
+      return "control " + std::to_string(is.id) + " changed: \"" + was.text + "\" became \"" +
+             is.text + "\"";
   }
   return "";
 }
@@ -158,7 +165,8 @@ boxverdict judgeinputerror(const std::string& text, const presssnapshot& before)
     if (pistonheight >= -0.3 && pistonheight <= 0.3)
       return {outcome, "height message for a height within the limits: \"" + text + "\""};
   }
-  if (step == 0) return {"unrecognised error", "not one of the program's messages: \"" + text + "\""};
+  if (step == 0)
+    return {"unrecognised error", "not one of the program's messages: \"" + text + "\""};
   std::string fault = untouchedinputs(before, step);
   if (fault.empty()) fault = untouchedresults(before, 0);
   if (fault.empty() && answerstring != before.answer)
@@ -223,8 +231,8 @@ boxverdict judgeresults(const shownmessagebox& box, const presssnapshot& before)
   if (box.type != MB_OK) return {outcome, "results box is not a plain OK box"};
   std::size_t expected = calccompression == 0 ? 2 : calccorrected == 0 ? 3 : 5;
   if (lines.size() != expected)
-    return {outcome, "results text has " + std::to_string(lines.size()) + " lines, the flags ask for " +
-                         std::to_string(expected)};
+    return {outcome, "results text has " + std::to_string(lines.size()) +
+                         " lines, the flags ask for " + std::to_string(expected)};
   std::vector<std::string> figures;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (!matchline(lines[i], resultlines[i], &figures))
@@ -232,7 +240,8 @@ boxverdict judgeresults(const shownmessagebox& box, const presssnapshot& before)
   if (figures != expectedfigures(lines.size()))
     return {outcome, "results text does not show the stored results"};
   std::string fault = soundfigures(lines.size());
-  if (fault.empty()) fault = untouchedresults(before, lines.size() == 2 ? 2 : lines.size() == 3 ? 3 : 5);
+  if (fault.empty())
+    fault = untouchedresults(before, lines.size() == 2 ? 2 : lines.size() == 3 ? 3 : 5);
   return {outcome, fault};
 }
 

@@ -28,7 +28,9 @@ struct judgecase {
   const char* fault;  // a part of the fault expected; "" for a sound box
 };
 
-std::ostream& operator<<(std::ostream& out, const judgecase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const judgecase& c) {
+  return out << c.name;
+}
 
 // Puts figure in place of the static ratio shown.
 void setstaticratio(shownmessagebox* box, const char* figure) {
@@ -45,7 +47,8 @@ void seterror(shownmessagebox* box, const char* text) {
 const judgecase judgecases[] = {
     // Sound boxes.
     {"results", [](shownmessagebox*, presssnapshot*) {}, ""},
-    {"inputerror", [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid gasket thickness"); }, ""},
+    {"inputerror",
+     [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid gasket thickness"); }, ""},
     {"heighterror",
      [](shownmessagebox* b, presssnapshot*) {
        pistonheight = -0.35f;
@@ -53,15 +56,19 @@ const judgecase judgecases[] = {
      },
      ""},
     {"clearanceerror",
-     [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid clearance volume -2.10cc"); }, ""},
+     [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid clearance volume -2.10cc"); },
+     ""},
     {"about",
      [](shownmessagebox* b, presssnapshot*) {
-       *b = {nullptr, "About ...", "Engine Compression Calculator V1.1\nnotice", MB_ICONINFORMATION};
+       *b = {nullptr, "About ...", "Engine Compression Calculator V1.1\nnotice",
+             MB_ICONINFORMATION};
      },
      ""},
     // Captions and box types.
-    {"unknowncaption", [](shownmessagebox* b, presssnapshot*) { b->caption = "Results"; }, "captioned"},
-    {"resultswithicon", [](shownmessagebox* b, presssnapshot*) { b->type = MB_ICONERROR; }, "plain OK"},
+    {"unknowncaption", [](shownmessagebox* b, presssnapshot*) { b->caption = "Results"; },
+     "captioned"},
+    {"resultswithicon", [](shownmessagebox* b, presssnapshot*) { b->type = MB_ICONERROR; },
+     "plain OK"},
     {"errorwithouticon",
      [](shownmessagebox* b, presssnapshot*) {
        seterror(b, "Invalid bore size");
@@ -69,11 +76,12 @@ const judgecase judgecases[] = {
      },
      "error icon"},
     // Results texts.
-    {"infiniteratio",
-     [](shownmessagebox* b, presssnapshot*) { setstaticratio(b, "inf"); },
+    {"infiniteratio", [](shownmessagebox* b, presssnapshot*) { setstaticratio(b, "inf"); },
      "not in its format"},
     {"onespacetwin",
-     [](shownmessagebox* b, presssnapshot*) { b->text.replace(b->text.find("Twin   "), 7, "Twin "); },
+     [](shownmessagebox* b, presssnapshot*) {
+       b->text.replace(b->text.find("Twin   "), 7, "Twin ");
+     },
      "not in its format"},
     {"threelinesforfive",
      [](shownmessagebox* b, presssnapshot*) { b->text.resize(b->text.find("\nCorrected")); },
@@ -95,8 +103,8 @@ const judgecase judgecases[] = {
      },
      "correctedcompression changed"},
     // Error texts and what a failed press must leave alone.
-    {"unknownmessage", [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid bore size "); },
-     "not one of"},
+    {"unknownmessage",
+     [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid bore size "); }, "not one of"},
     {"heightonedecimal",
      [](shownmessagebox* b, presssnapshot*) {
        pistonheight = 0.35f;
@@ -156,6 +164,8 @@ TEST_P(judgeboxes, namesthefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, judgeboxes, testing::ValuesIn(judgecases),
-                         [](const testing::TestParamInfo<judgecase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<judgecase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

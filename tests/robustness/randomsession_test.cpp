@@ -58,8 +58,8 @@ class randomsession {
     backend_ = &backend;
     setdialogbackend(&backend);
     char commandline[] = "";
-    int exitcode = WinMain(reinterpret_cast<HINSTANCE>(&moduletoken), nullptr, commandline,
-                           SW_SHOWDEFAULT);
+    int exitcode =
+        WinMain(reinterpret_cast<HINSTANCE>(&moduletoken), nullptr, commandline, SW_SHOWDEFAULT);
     EXPECT_EQ(exitcode, 0) << log();
     EXPECT_TRUE(escaped_) << "the run ended before Escape\n" << log();
     EXPECT_FALSE(IsWindow(backend.dialog())) << "Escape left the dialog alive\n" << log();
@@ -124,7 +124,8 @@ class randomsession {
   void typesomething() {
     static const std::vector<int> fields = editfields();
     int field = fields[pick(random_, fields.size())];
-    while (!IsWindowEnabled(GetDlgItem(dialog(), field))) field = fields[pick(random_, fields.size())];
+    while (!IsWindowEnabled(GetDlgItem(dialog(), field)))
+      field = fields[pick(random_, fields.size())];
     std::string text = randomfieldtext(random_, field);
     actions_.push_back("type " + std::to_string(field) + " " + text);
     EXPECT_TRUE(typeintocontrol(GetDlgItem(dialog(), field), text.c_str()));
@@ -180,7 +181,8 @@ TEST(randomsessions, everyboxkeepsthepromise) {
     presses += run.presses();
   }
   std::string summary;
-  for (const auto& [outcome, count] : outcomes) summary += "; " + outcome + ": " + std::to_string(count);
+  for (const auto& [outcome, count] : outcomes)
+    summary += "; " + outcome + ": " + std::to_string(count);
   std::printf("%d sessions, %d presses of calculate%s\n", sessioncount, presses, summary.c_str());
 }
 
