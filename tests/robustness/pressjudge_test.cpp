@@ -9,6 +9,8 @@
 
 #include "engine/calculation.h"
 #include "engine/quantities.h"
+#include "form/ids.h"
+#include "shell/linux/backend.h"
 
 namespace {
 
@@ -167,5 +169,43 @@ INSTANTIATE_TEST_SUITE_P(cases, judgeboxes, testing::ValuesIn(judgecases),
                          [](const testing::TestParamInfo<judgecase>& info) {
                            return info.param.name;
                          });
+
+INT_PTR CALLBACK ignoreeverything(HWND, UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
+
+// A press may change the form only by raising the gasket bore field to the bore.
+class judgeform : public testing::Test {
+ protected:
+  void SetUp() override {
+    typicalengine();
+    ASSERT_EQ(calculatecompression(nullptr), 0);
+    useinmemorybackend();
+    dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, ignoreeverything, 0);
+    ASSERT_NE(dialog, nullptr);
+    SetDlgItemTextA(dialog, idgasketbore, "3.5");
+    before = snapshotpress(dialog);
+  }
+  void TearDown() override { DestroyWindow(dialog); }
+  std::string fault() {
+    shownmessagebox box{dialog, "Calculation Results", answerstring, MB_OK};
+    return judgebox(box, dialog, before).fault;
+  }
+  HWND dialog = nullptr;
+  presssnapshot before;
+};
+
+TEST_F(judgeform, acceptsthegasketboreraisedtothebore) {
+  SetDlgItemTextA(dialog, idgasketbore, "3.875");
+  EXPECT_EQ(fault(), "");
+}
+
+TEST_F(judgeform, faultsanyotherchange) {
+  SetDlgItemTextA(dialog, idgasketbore, "3.9");
+  EXPECT_NE(fault().find("control 700 changed"), std::string::npos);
+  SetDlgItemTextA(dialog, idgasketbore, "3.5");
+  CheckRadioButton(dialog, idheightzero, idheightabove, idheightbelow);
+  EXPECT_NE(fault().find("control 601 changed"), std::string::npos);
+}
 
 }  // namespace
