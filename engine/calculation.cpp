@@ -59,6 +59,12 @@ float effectivestroke() {
                 (double{rodlength} - stroke / divisor)));
 }
 
+// Leaves the ratios as they were and names the clearance instead.
+int refuseclearance(double clearance) {
+  formattext(errormessagestring, errormessagesize, "Invalid clearance volume %2.2fcc", clearance);
+  return 1;
+}
+
 }  // namespace
 
 int calculatecompression(const void* /*dialog*/) {
@@ -75,25 +81,33 @@ int calculatecompression(const void* /*dialog*/) {
   const float gasketvolume =
       static_cast<float>(tocubiccentimeters(cylindervolume(gasketid, gasketthickness)));
   // The space left above the piston at top dead centre. A dome that fills it (or more)
-  // leaves no engine to give a ratio, so that is reported instead of dividing by it.
+  // leaves no engine to give a ratio, so that is reported instead of dividing by it; so is
+  // a clearance so close to nothing that a ratio or pressure lies beyond any figure.
   const double clearance = double{deckvolume} + chamber + gasketvolume - dome;
-  if (!(clearance > 0)) {
-    formattext(errormessagestring, errormessagesize, "Invalid clearance volume %2.2fcc",
-               clearance);
-    return 1;
-  }
-  compressionratio = static_cast<float>(
+  if (!(clearance > 0)) return refuseclearance(clearance);
+  const float ratio = static_cast<float>(
       (double{cubiccentimeters} + deckvolume + chamber + gasketvolume - dome) / clearance);
-  formattext(answerstring, answerstringsize, staticformat, double{cubicinches},
-             double{cubiccentimeters}, twininches, twincentimeters, double{compressionratio});
-  if (calccorrected == 0) return 0;
+  float corrected = 0.0f;
+  float cranking = 0.0f;
+  if (calccorrected != 0) {
+    const float correctedinches = static_cast<float>(cylindervolume(bore, effectivestroke()));
+    const float correctedcentimeters = static_cast<float>(tocubiccentimeters(correctedinches));
+    corrected = static_cast<float>(
+        (double{correctedcentimeters} + deckvolume + chamber + gasketvolume - dome) / clearance);
+    cranking = static_cast<float>(
+        std::pow(double{corrected}, compressionexponent) * atmosphere - atmosphere);
+  }
+  if (!std::isfinite(ratio) || !std::isfinite(corrected) || !std::isfinite(cranking))
+    return refuseclearance(clearance);
 
-  const float correctedinches = static_cast<float>(cylindervolume(bore, effectivestroke()));
-  const float correctedcentimeters = static_cast<float>(tocubiccentimeters(correctedinches));
-  correctedcompression = static_cast<float>(
-      (double{correctedcentimeters} + deckvolume + chamber + gasketvolume - dome) / clearance);
-  crankingcompression = static_cast<float>(
-      std::pow(double{correctedcompression}, compressionexponent) * atmosphere - atmosphere);
+  compressionratio = ratio;
+  if (calccorrected == 0) {
+    formattext(answerstring, answerstringsize, staticformat, double{cubicinches},
+               double{cubiccentimeters}, twininches, twincentimeters, double{compressionratio});
+    return 0;
+  }
+  correctedcompression = corrected;
+  crankingcompression = cranking;
   formattext(answerstring, answerstringsize, correctedformat, double{cubicinches},
              double{cubiccentimeters}, twininches, twincentimeters, double{compressionratio},
              double{correctedcompression}, double{crankingcompression});

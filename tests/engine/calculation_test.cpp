@@ -264,6 +264,10 @@ const clearancecase clearancecases[] = {
     {"ClearanceZero", 50.0f, 50.0f, "Invalid clearance volume 0.00cc"},
     {"ClearanceNegative", 50.0f, 60.0f, "Invalid clearance volume -10.00cc"},
     {"ClearanceTinyNegative", 50.0f, 50.001f, "Invalid clearance volume -0.00cc"},
+    // Positive, but so small that the ratio, or only the cranking pressure, is beyond
+    // single precision: no figure to show.
+    {"RatioBeyondAnyFigure", 0.0f, -1e-45f, "Invalid clearance volume 0.00cc"},
+    {"PressureBeyondAnyFigure", 0.0f, -1e-30f, "Invalid clearance volume 0.00cc"},
 };
 
 class ClearanceTest : public CalculationTest,
