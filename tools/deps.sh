@@ -6,7 +6,8 @@ set -euo pipefail
 packages_for() {
   case "$1" in
     build) echo "cmake ninja-build g++ qt6-base-dev" ;;
-    test) echo "cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev" ;;
+    # locales: the input tests also read numbers under a German locale (comma separator).
+    test) echo "cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev locales" ;;
     # The 32-bit Windows program: mingw-w64 (the posix thread model, for GoogleTest, whose
     # sources come from googletest) and a 32-bit Wine to run it and its tests.
     windows) echo "cmake ninja-build g++-mingw-w64-i686-posix binutils-mingw-w64-i686" \
@@ -31,10 +32,20 @@ for set in "$@"; do
     fi
   done
 done
-[ ${#want[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+german_locale() {
+  case " $* " in *" test "*) ;; *) return 0 ;; esac
+  locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
+  $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  $sudo locale-gen >/dev/null
+}
+
+if [ ${#want[@]} -eq 0 ]; then
+  german_locale "$@"
+  exit 0
+fi
 echo "Installing: ${want[*]}"
 # Packages of another architecture (wine32:i386) need it known to dpkg before the update.
 for pkg in "${want[@]}"; do
@@ -47,3 +58,4 @@ for pkg in "${want[@]}"; do
 done
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${want[@]}"
+german_locale "$@"
