@@ -1,11 +1,86 @@
-// Exact decimal digits of a double: the integer part by repeated division of a big
-// integer, the fraction by repeated multiplication of a big binary fraction by ten.
+// Exact decimal digits of a double. The program's figures take a quick path in 64-bit
+// integers; anything else has its integer part divided out of a big integer and its
+// fraction multiplied out of a big binary fraction, ten at a time.
 #include "engine/exactdecimal.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
+
+// A finite, non-negative double as mantissa * 2^exponent.
+struct binaryvalue {
+  std::uint64_t mantissa;  // below 2^53
+  int exponent;            // -1074 to 971
+};
+
+binaryvalue decompose(double magnitude) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int exponentfield = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  if (exponentfield == 0) return {mantissa, -1074};  // subnormal: no hidden bit
+  return {mantissa | std::uint64_t{1} << 52, exponentfield - 1075};
+}
+
+// ---- The quick path ----
+// Plain 64-bit words and 32 by 32 bit products only, so a 32-bit build does the same sums
+// without a 128-bit type.
+
+constexpr std::uint32_t powersoften[shortdecimalslimit + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// An unsigned number of up to 128 bits.
+struct twowords {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+twowords multiply(std::uint64_t a, std::uint32_t b) {
+  const std::uint64_t lowproduct = (a & 0xffffffffu) * b;
+  const std::uint64_t highproduct = (a >> 32) * b;  // to be taken times 2^32
+  twowords product;
+  product.low = lowproduct + (highproduct << 32);
+  product.high = (highproduct >> 32) + (product.low < lowproduct ? 1 : 0);
+  return product;
+}
+
+// n / 2^shift, for a shift from 1 to 127 and a quotient that fits 64 bits.
+std::uint64_t shiftdown(const twowords& n, int shift) {
+  if (shift < 64) return (n.low >> shift) | (n.high << (64 - shift));
+  return n.high >> (shift - 64);
+}
+
+bool bitisset(const twowords& n, int bit) {
+  const std::uint64_t word = bit < 64 ? n.low >> bit : n.high >> (bit - 64);
+  return (word & 1) != 0;
+}
+
+// Writes the decimal digits of value, most significant first, at least one; returns how
+// many. Nine digits at a time in 32 bits, which a 32-bit build divides without a call.
+int writeshortinteger(std::uint64_t value, char* out) {
+  char reversed[20];
+  int count = 0;
+  while (value > 0xffffffffu) {
+    std::uint32_t chunk = static_cast<std::uint32_t>(value % 1000000000u);
+    value /= 1000000000u;
+    for (int i = 0; i < 9; ++i, chunk /= 10) reversed[count++] = static_cast<char>('0' + chunk % 10);
+  }
+  std::uint32_t rest = static_cast<std::uint32_t>(value);
+  do {
+    reversed[count++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  for (int i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+  return count;
+}
+
+// Writes value as exactly `count` digits, with leading zeros.
+void writeshortfraction(std::uint32_t value, int count, char* out) {
+  for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+}
+
+// ---- The big-integer path ----
 
 // 32-bit words enough for an integer part below 2^1024 (32 words, placed with up to three
 // words of headroom) and for a binary fraction of up to 1074 bits padded to 1088 (34).
@@ -94,17 +169,49 @@ bool addone(char* digits, int count) {
 
 }  // namespace
 
-void makeexactdecimal(double magnitude, int decimals, exactdecimal& result) {
+bool makeshortexactdecimal(double magnitude, int decimals, exactdecimal& result) {
   if (decimals < 0) decimals = 0;
-  std::uint64_t bits;
-  std::memcpy(&bits, &magnitude, sizeof bits);
-  const int exponentfield = static_cast<int>((bits >> 52) & 0x7ff);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  int exponent = -1074;  // subnormal: no hidden bit
-  if (exponentfield != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    exponent = exponentfield - 1075;
+  if (!(magnitude < 9223372036854775808.0) || decimals > shortdecimalslimit) return false;
+  const binaryvalue value = decompose(magnitude);
+  const std::uint32_t scale = powersoften[decimals];
+  // The value is whole + fraction / 2^fractionbits; the decimals are the whole part of
+  // fraction * scale / 2^fractionbits, and bit fractionbits - 1 of that product says
+  // whether what is left is at least half of the last decimal: then the digits round up,
+  // ties included, away from zero.
+  std::uint64_t whole = 0;
+  std::uint32_t digits = 0;
+  bool roundup = false;
+  if (value.exponent >= 0) {
+    whole = value.mantissa << value.exponent;  // below 2^63, so the shift is at most 10
+  } else {
+    const int fractionbits = -value.exponent;
+    std::uint64_t fraction = value.mantissa;  // below 2^53
+    if (fractionbits < 64) {
+      whole = value.mantissa >> fractionbits;
+      fraction &= (std::uint64_t{1} << fractionbits) - 1;
+    }
+    // Below 2^83, so beyond 127 fraction bits no decimal or rounding bit is set.
+    const twowords product = multiply(fraction, scale);
+    if (fractionbits < 128) {
+      digits = static_cast<std::uint32_t>(shiftdown(product, fractionbits));
+      roundup = bitisset(product, fractionbits - 1);
+    }
   }
+  if (roundup && ++digits == scale) {
+    digits = 0;
+    ++whole;  // still below 2^63 + 1
+  }
+  result.integerlength = writeshortinteger(whole, result.digits);
+  result.fractionlength = decimals;
+  writeshortfraction(digits, decimals, result.digits + result.integerlength);
+  return true;
+}
+
+void makebigexactdecimal(double magnitude, int decimals, exactdecimal& result) {
+  if (decimals < 0) decimals = 0;
+  const binaryvalue value = decompose(magnitude);
+  const std::uint64_t mantissa = value.mantissa;
+  const int exponent = value.exponent;
   // The value is mantissa * 2^exponent; split it at the binary point.
   bignumber whole;
   std::uint64_t fraction = 0;
@@ -137,4 +244,9 @@ void makeexactdecimal(double magnitude, int decimals, exactdecimal& result) {
   } else {
     std::memmove(result.digits, first, static_cast<std::size_t>(count));
   }
+}
+
+void makeexactdecimal(double magnitude, int decimals, exactdecimal& result) {
+  if (!makeshortexactdecimal(magnitude, decimals, result))
+    makebigexactdecimal(magnitude, decimals, result);
 }

@@ -16,4 +16,13 @@ struct exactdecimal {
 };
 
 // magnitude: finite and not negative (the caller writes the sign). decimals: 0 or more.
+// Takes the quick path when it applies, else the big-integer one; the digits are the same.
 void makeexactdecimal(double magnitude, int decimals, exactdecimal& result);
+
+// The two ways of getting there, each on its own so they can be checked against each other.
+// The quick one works in 64-bit integers: it takes magnitudes below 2^63 (the integer part
+// fits a signed 64-bit word) with at most 9 decimals (ten to that power fits 32 bits), and
+// returns false, writing nothing, for anything else. The big-integer one takes everything.
+constexpr int shortdecimalslimit = 9;
+bool makeshortexactdecimal(double magnitude, int decimals, exactdecimal& result);
+void makebigexactdecimal(double magnitude, int decimals, exactdecimal& result);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 
 #include "engine/exactdecimal.h"
 
@@ -26,15 +27,36 @@ void put(textwriter& w, char c) {
   if (w.length < INT_MAX) ++w.length;
 }
 
-void putrepeated(textwriter& w, char c, int count) {
-  for (int i = 0; i < count; ++i) put(w, c);
+// Room left before the terminator's place.
+int room(const textwriter& w) {
+  const int left = w.capacity - 1 - w.length;
+  return left > 0 ? left : 0;
+}
+
+// The whole text's length grows by what was asked for, fitted or not, up to INT_MAX.
+void addlength(textwriter& w, int added) {
+  w.length = added < INT_MAX - w.length ? w.length + added : INT_MAX;
+}
+
+// Writes `length` characters at once: the results text is mostly runs of plain text and
+// digits, and copying each as a block is what keeps a press of calculate quick.
+void putrun(textwriter& w, const char* text, int length) {
+  const int fitting = length < room(w) ? length : room(w);
+  if (fitting > 0) std::memcpy(w.out + w.length, text, static_cast<std::size_t>(fitting));
+  addlength(w, length);
+}
+
+void putrepeated(textwriter& w, char c, int length) {
+  if (length <= 0) return;
+  const int fitting = length < room(w) ? length : room(w);
+  if (fitting > 0) std::memset(w.out + w.length, c, static_cast<std::size_t>(fitting));
+  addlength(w, length);
 }
 
 void putpadded(textwriter& w, const char* text, int width) {
-  int length = 0;
-  while (text[length] != '\0') ++length;
+  const int length = static_cast<int>(std::strlen(text));
   putrepeated(w, ' ', width - length);
-  for (int i = 0; i < length; ++i) put(w, text[i]);
+  putrun(w, text, length);
 }
 
 // One "%W.Pf" conversion. printf keeps the minus of a negative zero and of a negative
@@ -50,11 +72,10 @@ void putnumber(textwriter& w, double value, int width, int precision) {
                      (precision > 0 ? 1 + precision : 0);
   putrepeated(w, ' ', width - length);
   if (negative) put(w, '-');
-  const char* digit = decimal.digits;
-  for (int i = 0; i < decimal.integerlength; ++i) put(w, *digit++);
+  putrun(w, decimal.digits, decimal.integerlength);
   if (precision == 0) return;
   put(w, '.');
-  for (int i = 0; i < decimal.fractionlength; ++i) put(w, *digit++);
+  putrun(w, decimal.digits + decimal.integerlength, decimal.fractionlength);
   putrepeated(w, '0', precision - decimal.fractionlength);
 }
 
@@ -78,7 +99,9 @@ int formattext(char* out, int capacity, const char* format, ...) {
   const char* at = format;
   while (*at != '\0') {
     if (*at != '%') {
-      put(w, *at++);
+      const std::size_t plain = std::strcspn(at, "%");
+      putrun(w, at, static_cast<int>(plain));
+      at += plain;
       continue;
     }
     const char* directive = at++;
