@@ -1,29 +1,52 @@
 // The registry of live windows and the dialog's life: creation from its template, showing
 // and destruction. The current backend is told of each step.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
-#include <unordered_map>
+#include <vector>
 
 #include "shell/linux/layer.h"
 
 namespace {
 
 dialogbackend* backend = nullptr;
-// Every live window, owned here. Handles are looked up as keys, never dereferenced first.
-std::unordered_map<HWND, std::unique_ptr<HWND__>> registry;
+
+// Every live window, owned here and kept in address order, so that a handle is looked up
+// by binary search and never dereferenced before it is found. std::less gives the order
+// for pointers into unrelated records.
+std::vector<std::unique_ptr<HWND__>> registry;
 std::set<HWND> beingdestroyed;
+
+// The handle the last lookup found alive. Every control access of a press of calculate
+// names the same dialog, so most lookups end here. Forgotten whenever a window goes, so
+// it never names a destroyed one.
+HWND lastfound = nullptr;
+
+bool addressbefore(const std::unique_ptr<HWND__>& record, HWND handle) {
+  return std::less<HWND>()(record.get(), handle);
+}
+
+bool registered(HWND handle) {
+  auto at = std::lower_bound(registry.begin(), registry.end(), handle, addressbefore);
+  return at != registry.end() && at->get() == handle;
+}
 
 HWND addwindow(std::unique_ptr<HWND__> record) {
   HWND handle = record.get();
-  registry[handle] = std::move(record);
+  auto at = std::lower_bound(registry.begin(), registry.end(), handle, addressbefore);
+  registry.insert(at, std::move(record));
   return handle;
 }
 
+// Drops the dialog and its controls, which are all the windows whose parent it is.
 void freedialog(HWND dialog) {
-  std::vector<HWND> windows = dialog->children;
-  windows.push_back(dialog);
-  for (HWND w : windows) registry.erase(w);
+  lastfound = nullptr;
+  registry.erase(std::remove_if(registry.begin(), registry.end(),
+                                [dialog](const std::unique_ptr<HWND__>& record) {
+                                  return record.get() == dialog || record->parent == dialog;
+                                }),
+                 registry.end());
 }
 
 HWND builddialog(const dialogtemplate& source, DLGPROC procedure) {
@@ -65,7 +88,11 @@ dialogbackend* currentdialogbackend() {
 }
 
 HWND livewindow(HWND window) {
-  return registry.count(window) ? window : nullptr;
+  if (window == nullptr) return nullptr;
+  if (window == lastfound) return window;
+  if (!registered(window)) return nullptr;
+  lastfound = window;
+  return window;
 }
 HWND livedialog(HWND window) {
   return livewindow(window) && window->isdialog ? window : nullptr;
