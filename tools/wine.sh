@@ -22,13 +22,13 @@ setup() {
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if [ ! -f "$WINEPREFIX/.compcalc-ready" ]; then
-    wineboot -i >/dev/null 2>&1
+    wineboot -i </dev/null >/dev/null 2>&1 9>&-
     # Wine did not read the dialog fonts in place; copied into the prefix they are used.
     if [ -d /usr/share/wine/fonts ]; then
       cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     fi
     # With no window manager a managed message box ignores keys and clicks.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 9>&-
     wineserver -w
     touch "$WINEPREFIX/.compcalc-ready"
   fi
@@ -37,7 +37,7 @@ setup() {
   if [ "$current" != "$display" ]; then
     local driver="null"
     [ "$display" = x11 ] && driver="x11"
-    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$driver" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$driver" /f </dev/null >/dev/null 2>&1 9>&-
     wineserver -w
     echo "$display" >"$WINEPREFIX/.compcalc-display"
   fi
@@ -45,9 +45,14 @@ setup() {
 }
 
 # A lingering server spares each program the few seconds of starting one; it ends by
-# itself a while after the last program of this prefix has exited.
-startserver() {
-  wineserver -p30 2>/dev/null || true
+# itself a while after the last program of this prefix has exited (-pN) or when stopped
+# (-p). The server and the services that the first program of a session starts live on:
+# they must not hold the caller's output open, or CTest waits for them to end before it
+# counts a test as done. So a program with no output starts the session first; when
+# several do at once, whichever comes first starts the services, and none has output.
+startsession() {
+  wineserver "$@" </dev/null >/dev/null 2>&1 || true
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 case "${1:-}" in
@@ -55,10 +60,10 @@ case "${1:-}" in
     shift
     [ $# -ge 1 ] || { echo "tools/wine.sh run: no program given" >&2; exit 2; }
     setup
-    startserver
+    startsession -p30
     exec wine "$@"
     ;;
-  start) setup; wineserver -p 2>/dev/null || true ;;
+  start) setup; startsession -p ;;
   stop) [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true ;;
   *) echo "usage: tools/wine.sh run PROGRAM [ARGS...] | start | stop" >&2; exit 2 ;;
 esac
