@@ -37,8 +37,8 @@ setup() {
   if [ "$current" != "$display" ]; then
     local driver="null"
     [ "$display" = x11 ] && driver="x11"
+    # The registry lives in the server: programs started after this use the new driver.
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$driver" /f </dev/null >/dev/null 2>&1 9>&-
-    wineserver -w
     echo "$display" >"$WINEPREFIX/.compcalc-display"
   fi
   exec 9>&-
