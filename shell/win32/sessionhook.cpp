@@ -11,6 +11,8 @@ namespace {
 HHOOK thehook;
 std::FILE* output;
 int openboxes;
+// Marks a box already printed and answered; a box may be activated more than once.
+constexpr const char answered[] = "compcalc.answered";
 
 // The dialog manager's class, shared by the main dialog and every message box.
 bool isdialogclass(HWND window) {
@@ -51,14 +53,14 @@ LRESULT CALLBACK sessionhook(int code, WPARAM wparam, LPARAM lparam) {
     const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lparam)->lpcs;
     if (ismaindialog(window, create)) setsessiondialog(window);
   } else if (code == HCBT_ACTIVATE && isprogrambox(window)) {
-    // Activation comes once per box, after its dialog procedure has filled in the text.
-    if (GetPropA(window, "compcalc.answered") == nullptr) {
-      SetPropA(window, "compcalc.answered", reinterpret_cast<HANDLE>(1));
+    // By its activation the box's dialog procedure has filled in the text.
+    if (GetPropA(window, answered) == nullptr) {
+      SetPropA(window, answered, reinterpret_cast<HANDLE>(1));
       ++openboxes;
       answerbox(window);
     }
-  } else if (code == HCBT_DESTROYWND && GetPropA(window, "compcalc.answered") != nullptr) {
-    RemovePropA(window, "compcalc.answered");
+  } else if (code == HCBT_DESTROYWND && GetPropA(window, answered) != nullptr) {
+    RemovePropA(window, answered);
     --openboxes;
   }
   return CallNextHookEx(thehook, code, wparam, lparam);
