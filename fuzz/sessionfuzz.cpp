@@ -7,9 +7,9 @@
 #include "engine/quantities.h"
 #include "fuzz/fuzztargets.h"
 #include "shell/formsession/sessionscript.h"
+#include "shell/linux/backend.h"
 #include "shell/memory/memorybackend.h"
 #include "shell/winmain.h"
-#include "tests/robustness/notingbackend.h"
 #include "tests/robustness/pressjudge.h"
 
 namespace {
@@ -33,30 +33,28 @@ std::string fuzzsession(const std::uint8_t* data, std::size_t size) {
   resetquantities();  // every input is a fresh run of the program
   std::string faults;
   presssnapshot before;
-  notingbackend* noted = nullptr;
+  HWND dialog = nullptr;
   memorybackendhooks hooks;
   hooks.messagebox = [&](const shownmessagebox& box) {
-    boxverdict verdict = judgebox(box, noted->dialog(), before);
+    boxverdict verdict = judgebox(box, dialog, before);
     if (!verdict.fault.empty())
       faults += verdict.fault + " in [" + box.caption + "] " + box.text + "\n";
-    before = snapshotpress(noted->dialog());
+    before = snapshotpress(dialog);
   };
   hooks.idle = [&] {
-    setsessiondialog(noted->dialog());
-    before = snapshotpress(noted->dialog());
+    setsessiondialog(dialog);
+    before = snapshotpress(dialog);
     return runsessionline(in, discardedoutput());
   };
+  hooks.created = [&](HWND created) { dialog = created; };
   useinmemorybackend(hooks);
-  notingbackend backend(currentdialogbackend());
-  noted = &backend;
-  setdialogbackend(&backend);
 
   char commandline[] = "";
   int exitcode =
       WinMain(reinterpret_cast<HINSTANCE>(&moduletoken), nullptr, commandline, SW_SHOWDEFAULT);
   if (exitcode != 0) faults += "WinMain returned " + std::to_string(exitcode) + "\n";
   // The script may end with the dialog still open: close it, as the end of the run would.
-  if (IsWindow(backend.dialog())) DestroyWindow(backend.dialog());
+  if (IsWindow(dialog)) DestroyWindow(dialog);
   setsessiondialog(nullptr);
   setdialogbackend(nullptr);
   std::fclose(in);

@@ -12,9 +12,10 @@ class memorybackend final : public dialogbackend {
   std::vector<shownmessagebox> boxes;
   bool failnextcreation = false;
 
-  bool created(HWND) override {
+  bool created(HWND dialog) override {
     bool fail = failnextcreation;
     failnextcreation = false;
+    if (!fail && hooks.created) hooks.created(dialog);
     return !fail;
   }
   void shown(HWND, int) override {}

@@ -12,9 +12,9 @@
 
 #include "engine/quantities.h"
 #include "form/ids.h"
+#include "shell/linux/backend.h"
 #include "shell/memory/memorybackend.h"
 #include "shell/winmain.h"
-#include "tests/robustness/notingbackend.h"
 #include "tests/robustness/operatortexts.h"
 #include "tests/robustness/pressjudge.h"
 
@@ -53,24 +53,22 @@ class randomsession {
     memorybackendhooks hooks;
     hooks.messagebox = [this](const shownmessagebox& box) { judge(box); };
     hooks.idle = [this] { return next(); };
+    hooks.created = [this](HWND dialog) { dialog_ = dialog; };
     useinmemorybackend(hooks);
-    notingbackend backend(currentdialogbackend());
-    backend_ = &backend;
-    setdialogbackend(&backend);
     char commandline[] = "";
     int exitcode =
         WinMain(reinterpret_cast<HINSTANCE>(&moduletoken), nullptr, commandline, SW_SHOWDEFAULT);
     EXPECT_EQ(exitcode, 0) << log();
     EXPECT_TRUE(escaped_) << "the run ended before Escape\n" << log();
-    EXPECT_FALSE(IsWindow(backend.dialog())) << "Escape left the dialog alive\n" << log();
-    if (IsWindow(backend.dialog())) DestroyWindow(backend.dialog());
+    EXPECT_FALSE(IsWindow(dialog_)) << "Escape left the dialog alive\n" << log();
+    if (IsWindow(dialog_)) DestroyWindow(dialog_);
     setdialogbackend(nullptr);
   }
 
   int presses() const { return presses_; }
 
  private:
-  HWND dialog() const { return backend_->dialog(); }
+  HWND dialog() const { return dialog_; }
 
   std::string log() const {
     std::string text = "actions of this session:\n";
@@ -161,7 +159,7 @@ class randomsession {
 
   std::mt19937& random_;
   std::map<std::string, int>& outcomes_;
-  notingbackend* backend_ = nullptr;
+  HWND dialog_ = nullptr;
   std::vector<std::string> actions_;
   presssnapshot before_;
   int boxes_ = 0;
