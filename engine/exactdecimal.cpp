@@ -64,7 +64,8 @@ int writeshortinteger(std::uint64_t value, char* out) {
   while (value > 0xffffffffu) {
     std::uint32_t chunk = static_cast<std::uint32_t>(value % 1000000000u);
     value /= 1000000000u;
-    for (int i = 0; i < 9; ++i, chunk /= 10) reversed[count++] = static_cast<char>('0' + chunk % 10);
+    for (int i = 0; i < 9; ++i, chunk /= 10)
+      reversed[count++] = static_cast<char>('0' + chunk % 10);
   }
   std::uint32_t rest = static_cast<std::uint32_t>(value);
   do {

@@ -68,8 +68,8 @@ void putnumber(textwriter& w, double value, int width, int precision) {
 
   exactdecimal decimal;
   makeexactdecimal(std::fabs(value), precision, decimal);
-  const int length = (negative ? 1 : 0) + decimal.integerlength +
-                     (precision > 0 ? 1 + precision : 0);
+  const int length =
+      (negative ? 1 : 0) + decimal.integerlength + (precision > 0 ? 1 + precision : 0);
   putrepeated(w, ' ', width - length);
   if (negative) put(w, '-');
   putrun(w, decimal.digits, decimal.integerlength);

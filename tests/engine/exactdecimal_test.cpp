@@ -2,6 +2,8 @@
 // 2^63, nine decimals), ties on each side, and the quick path checked digit for digit
 // against the big-integer one, which needs no printf to compare with and so runs on every
 // platform.
+#include "engine/exactdecimal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include <random>
 #include <string>
 
-#include "engine/exactdecimal.h"
 #include "engine/numberformat.h"
 
 namespace {
@@ -42,8 +43,7 @@ std::ostream& operator<<(std::ostream& os, const bordercase& c) {
 const bordercase bordercases[] = {
     // Magnitude: the largest double below 2^63 is quick, 2^63 itself is not.
     {"BelowTwoTo63", "%.1f", 9223372036854774784.0, "9223372036854774784.0"},
-    {"BelowTwoTo63AtNineDecimals", "%.9f", 9223372036854774784.0,
-     "9223372036854774784.000000000"},
+    {"BelowTwoTo63AtNineDecimals", "%.9f", 9223372036854774784.0, "9223372036854774784.000000000"},
     {"NegativeBelowTwoTo63", "%.0f", -9223372036854774784.0, "-9223372036854774784"},
     {"TwoTo63", "%.1f", twoto63, "9223372036854775808.0"},
     {"TwoTo63AtNineDecimals", "%.9f", twoto63, "9223372036854775808.000000000"},
@@ -131,18 +131,18 @@ INSTANTIATE_TEST_SUITE_P(Blocks, CutTest, testing::ValuesIn(cutcases),
   exactdecimal quick;
   exactdecimal big;
   if (!makeshortexactdecimal(magnitude, decimals, quick))
-    return testing::AssertionFailure() << hex(magnitude) << " with " << decimals
-                                       << " decimals: the quick path declined";
+    return testing::AssertionFailure()
+           << hex(magnitude) << " with " << decimals << " decimals: the quick path declined";
   makebigexactdecimal(magnitude, decimals, big);
   const std::string quicktext(quick.digits, quick.integerlength + quick.fractionlength);
   const std::string bigtext(big.digits, big.integerlength + big.fractionlength);
   if (quick.integerlength == big.integerlength && quick.fractionlength == big.fractionlength &&
       quicktext == bigtext)
     return testing::AssertionSuccess();
-  return testing::AssertionFailure() << hex(magnitude) << " with " << decimals
-                                     << " decimals: quick " << quicktext << " ("
-                                     << quick.integerlength << " integer digits), big "
-                                     << bigtext << " (" << big.integerlength << ")";
+  return testing::AssertionFailure()
+         << hex(magnitude) << " with " << decimals << " decimals: quick " << quicktext << " ("
+         << quick.integerlength << " integer digits), big " << bigtext << " (" << big.integerlength
+         << ")";
 }
 
 double frombits(std::uint64_t bits) {
@@ -196,6 +196,7 @@ std::ostream& operator<<(std::ostream& os, const declinedcase& c) {
 
 // Beyond its limits the quick path leaves the value to the big one, whose text the tables
 // above and the printf comparison check.
+// clang-format off
 const declinedcase declinedcases[] = {
     {"TwoTo63", twoto63, 0},
     {"AboveTwoTo63", 1e19, 3},
@@ -203,6 +204,7 @@ const declinedcase declinedcases[] = {
     {"TenDecimals", 1.0, 10},
     {"ManyDecimals", 0.1, 1074},
 };
+// clang-format on
 
 class DeclinedTest : public testing::TestWithParam<declinedcase> {};
 
