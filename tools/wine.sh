@@ -39,6 +39,10 @@ setup() {
     [ "$display" = x11 ] && driver="x11"
     # The registry lives in the server: programs started after this use the new driver.
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$driver" /f </dev/null >/dev/null 2>&1 9>&-
+    # The desktop process already running keeps the driver it started with: end the
+    # server (it saves the registry) so the next program starts everything afresh.
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    wineserver -w </dev/null >/dev/null 2>&1 || true
     echo "$display" >"$WINEPREFIX/.compcalc-display"
   fi
   exec 9>&-
