@@ -8,12 +8,10 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/shell/qt ${PROJECT_BINARY_DIR}/shell/qt)
 
 # ---- Programs ----
 # formsession: replays an operator's session on the in-memory dialog, no display needed.
-if(TARGET platformmemory)
-  add_executable(formsession ${PROJECT_SOURCE_DIR}/shell/formsession/memorysession.cpp)
-  compcalc_defaults(formsession)
-  target_link_libraries(formsession PRIVATE program sessionscript platformmemory)
-  set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-endif()
+add_executable(formsession ${PROJECT_SOURCE_DIR}/shell/formsession/memorysession.cpp)
+compcalc_defaults(formsession)
+target_link_libraries(formsession PRIVATE program sessionscript platformmemory)
+set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # compcalc: the real program, its dialog in a Qt 6 Widgets window.
 add_executable(compcalc ${PROJECT_SOURCE_DIR}/shell/qt/qtmain.cpp)
