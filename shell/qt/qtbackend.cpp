@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyleFactory>
 #include <cstdio>
 
+#include "shell/qt/classicstyle.h"
 #include "shell/qt/formbuilder.h"
 #include "shell/qt/operatoractions.h"
 #include "shell/qt/qtmessagebox.h"
@@ -111,8 +111,6 @@ bool qtdialogbackend::waitforinput() {
 
 void useqtbackend() {
   static qtdialogbackend backend;
-  if (QStyle* classic = QStyleFactory::create(QStringLiteral("windows"))) {
-    QApplication::setStyle(classic);
-  }
+  if (QStyle* classic = classicstyle::create()) QApplication::setStyle(classic);
   setdialogbackend(&backend);
 }
