@@ -12,7 +12,7 @@
 #include "engine/quantities.h"
 #include "form/ids.h"
 #include "form/operatorinput.h"
-#include "shell/memory/memorybackend.h"
+#include "user32/memory/memorybackend.h"
 
 namespace {
 INT_PTR CALLBACK quietprocedure(HWND, UINT message, WPARAM, LPARAM) {

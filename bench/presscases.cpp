@@ -9,7 +9,7 @@
 #include "engine/quantities.h"
 #include "form/ids.h"
 #include "form/operatorinput.h"
-#include "shell/linux/backend.h"
+#include "user32/backend.h"
 
 // The fields the dialog procedure fills when bore 3.875 and stroke 4.250 are clicked are
 // written here, since the benchmark's dialog runs no procedure of the program's.

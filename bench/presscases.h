@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "shell/platform.h"
+#include "platform.h"
 
 struct fieldtext {
   int id;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Footprint of the 32-bit Windows program: the size of the exe once stripped, and the DLLs
-# it imports, against the goal of one file under 150 KiB that needs only the system's own
-# KERNEL32, USER32 and C runtime.
+# it imports, against the goal in cmake/windowsbudget.cmake (one file within its budget
+# that needs only the system's own DLLs), checked by the same script as the test suite's.
 # Usage: bench/windowsfootprint.sh path/to/compcalc.exe
 set -euo pipefail
 exe=$1
+here=$(cd "$(dirname "$0")/.." && pwd)
 objdump=i686-w64-mingw32-objdump
 strip=i686-w64-mingw32-strip
 
@@ -20,8 +21,6 @@ awk -v name="$(basename "$exe")" -v format="$format" -v bytes="$bytes" \
 echo "imports: $dlls"
 
 verdict=met
-[ "$bytes" -lt $((150 * 1024)) ] || verdict=missed
-for dll in $dlls; do
-  case "${dll,,}" in kernel32.dll | user32.dll | msvcrt.dll) ;; *) verdict=missed ;; esac
-done
-echo "goal (one file under 150 KiB importing only KERNEL32, USER32 and msvcrt): $verdict"
+SUBSYSTEM="Windows GUI" BUDGET=1 cmake -DPROGRAM="$stripped" -DOBJDUMP="$objdump" \
+  -P "$here/tests/windows/checkexecutable.cmake" >/dev/null 2>&1 || verdict=missed
+echo "goal (cmake/windowsbudget.cmake): $verdict"

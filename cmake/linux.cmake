@@ -1,20 +1,26 @@
-# Linux: our stand-in for USER32 over a window model, with an in-memory backend (tests,
+# Linux: the program over our stand-in for USER32, with an in-memory backend (tests,
 # formsession) and a Qt 6 Widgets backend (the real window).
 
-# ---- The layer and its backends ----
-add_subdirectory(${PROJECT_SOURCE_DIR}/shell/linux ${PROJECT_BINARY_DIR}/shell/linux)
-add_subdirectory(${PROJECT_SOURCE_DIR}/shell/memory ${PROJECT_BINARY_DIR}/shell/memory)
-add_subdirectory(${PROJECT_SOURCE_DIR}/shell/qt ${PROJECT_BINARY_DIR}/shell/qt)
+# ---- The seam: our stand-in's declarations ----
+add_library(platformapi INTERFACE)
+target_include_directories(platformapi INTERFACE ${PROJECT_SOURCE_DIR}
+                                                 ${PROJECT_SOURCE_DIR}/shell/seam/linux)
+
+# ---- The layer, its backends, and the form's resources for the programs ----
+add_subdirectory(${PROJECT_SOURCE_DIR}/user32 ${PROJECT_BINARY_DIR}/user32)
+add_subdirectory(${PROJECT_SOURCE_DIR}/user32/memory ${PROJECT_BINARY_DIR}/user32/memory)
+add_subdirectory(${PROJECT_SOURCE_DIR}/user32/qt ${PROJECT_BINARY_DIR}/user32/qt)
+add_subdirectory(${PROJECT_SOURCE_DIR}/resources ${PROJECT_BINARY_DIR}/resources)
 
 # ---- Programs ----
 # formsession: replays an operator's session on the in-memory dialog, no display needed.
-add_executable(formsession ${PROJECT_SOURCE_DIR}/shell/formsession/memorysession.cpp)
+add_executable(formsession ${PROJECT_SOURCE_DIR}/formsession/memorysession.cpp)
 compcalc_defaults(formsession)
-target_link_libraries(formsession PRIVATE program sessionscript platformmemory)
+target_link_libraries(formsession PRIVATE program sessionscript platformmemory formresources)
 set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # compcalc: the real program, its dialog in a Qt 6 Widgets window.
-add_executable(compcalc ${PROJECT_SOURCE_DIR}/shell/qt/qtmain.cpp)
+add_executable(compcalc ${PROJECT_SOURCE_DIR}/user32/qt/qtmain.cpp)
 compcalc_defaults(compcalc)
-target_link_libraries(compcalc PRIVATE program platformqt)
+target_link_libraries(compcalc PRIVATE program platformqt formresources)
 set_target_properties(compcalc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -2,6 +2,11 @@
 # One static PE32 file that imports only the system's KERNEL32, USER32 and msvcrt.
 enable_language(RC)
 
+# ---- The seam: the system's own <windows.h> ----
+add_library(platformapi INTERFACE)
+target_include_directories(platformapi INTERFACE ${PROJECT_SOURCE_DIR}
+                                                 ${PROJECT_SOURCE_DIR}/shell/seam/windows)
+
 set(COMPCALC_RESOURCES ${PROJECT_SOURCE_DIR}/resources/compcalc.rc)
 
 # compcalc_windowsprogram(target): statically linked, so no libgcc, libstdc++ or
@@ -24,8 +29,8 @@ target_link_options(compcalc PRIVATE -Wl,--undefined=_WinMain@16)
 
 # formsession.exe: a console program that runs the same WinMain on the real dialog and
 # replays a session from standard input.
-add_executable(formsession ${PROJECT_SOURCE_DIR}/shell/win32/formsession.cpp
-                           ${PROJECT_SOURCE_DIR}/shell/win32/sessionhook.cpp
+add_executable(formsession ${PROJECT_SOURCE_DIR}/formsession/win32session.cpp
+                           ${PROJECT_SOURCE_DIR}/formsession/sessionhook.cpp
                            ${COMPCALC_RESOURCES})
 compcalc_windowsprogram(formsession)
 target_link_libraries(formsession PRIVATE program sessionscript)

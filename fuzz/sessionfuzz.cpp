@@ -6,11 +6,11 @@
 
 #include "engine/quantities.h"
 #include "fuzz/fuzztargets.h"
-#include "shell/formsession/sessionscript.h"
-#include "shell/linux/backend.h"
-#include "shell/memory/memorybackend.h"
+#include "formsession/sessionscript.h"
+#include "user32/backend.h"
+#include "user32/memory/memorybackend.h"
 #include "shell/winmain.h"
-#include "tests/robustness/pressjudge.h"
+#include "fuzz/pressjudge.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main dialog's procedure: keeps the form consistent, runs calculations, shows the
 // About box and ends the program.
 #pragma once
-#include "shell/platform.h"
+#include "platform.h"
 
 // The program's title, in the dialog's caption and the About box.
 constexpr const char* programtitle = "Engine Compression Calculator";

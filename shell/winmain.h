@@ -1,6 +1,6 @@
 // The program's entry point and the module instance it keeps.
 #pragma once
-#include "shell/platform.h"
+#include "platform.h"
 
 extern HINSTANCE hInst;  // stored first thing; the dialog procedure loads its icon from it
 

@@ -32,6 +32,6 @@ run() {
 }
 
 run decimalreader 256 fuzz/seeds/decimalreader fuzz/regressions/decimalreader
-sessions=(tests/sessions/*.txt)
+sessions=(tests/sessions/*.session)
 run session 4096 fuzz/regressions/session -seed_inputs="$(IFS=,; echo "${sessions[*]}")"
 exit "$failed"

@@ -10,8 +10,8 @@
 
 #include "engine/quantities.h"
 #include "form/ids.h"
-#include "shell/linux/backend.h"
-#include "shell/memory/memorybackend.h"
+#include "user32/backend.h"
+#include "user32/memory/memorybackend.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "form/ids.h"
-#include "shell/linux/backend.h"
+#include "user32/backend.h"
 #include "tests/platform/recorder.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "form/ids.h"
-#include "shell/linux/dialogtemplate.h"
-#include "shell/linux/resourcescript.h"
+#include "user32/dialogtemplate.h"
+#include "user32/resourcescript.h"
 
 namespace {
 
@@ -233,10 +233,10 @@ TEST(formtemplate, CompiledScriptIsTheScriptOnDisk) {
   ASSERT_TRUE(file) << COMPCALC_RESOURCE_SCRIPT;
   std::stringstream text;
   text << file.rdbuf();
-  EXPECT_EQ(text.str(), compiledresourcescript);
+  EXPECT_EQ(text.str(), installedresourcescript());
   std::vector<dialogtemplate> dialogs;
   std::string error;
-  EXPECT_TRUE(parseresourcescript(compiledresourcescript, &dialogs, &error)) << error;
+  EXPECT_TRUE(parseresourcescript(installedresourcescript(), &dialogs, &error)) << error;
 }
 
 }  // namespace

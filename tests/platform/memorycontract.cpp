@@ -1,5 +1,5 @@
 // Runs the dialog contract on the in-memory backend, which has no events of its own.
-#include "shell/memory/memorybackend.h"
+#include "user32/memory/memorybackend.h"
 #include "tests/platform/dialogcontract.h"
 
 void installcontractbackend() {

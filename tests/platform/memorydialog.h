@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "form/ids.h"
-#include "shell/linux/backend.h"
-#include "shell/memory/memorybackend.h"
+#include "user32/backend.h"
+#include "user32/memory/memorybackend.h"
 #include "tests/platform/recorder.h"
 
 class memorydialog : public testing::Test {

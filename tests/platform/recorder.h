@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/platform.h"
+#include "platform.h"
 
 struct deliveredmessage {
   UINT message;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "form/ids.h"
-#include "shell/linux/backend.h"
-#include "shell/memory/memorybackend.h"
+#include "user32/backend.h"
+#include "user32/memory/memorybackend.h"
 #include "tests/platform/recorder.h"
 
 namespace {

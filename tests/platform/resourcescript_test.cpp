@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/linux/dialogtemplate.h"
+#include "user32/dialogtemplate.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "form/ids.h"
-#include "shell/linux/dialogtemplate.h"
-#include "shell/platform.h"
+#include "user32/dialogtemplate.h"
+#include "platform.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/qt/classicstyle.h"
+#include "user32/qt/classicstyle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The dialog contract's hooks for the Qt backend.
 #include <QCoreApplication>
 
-#include "shell/qt/qtbackend.h"
+#include "user32/qt/qtbackend.h"
 #include "tests/platform/dialogcontract.h"
 
 void installcontractbackend() { useqtbackend(); }

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/qt/formcontrols.h"
+#include "user32/qt/formcontrols.h"
 #include "tests/platform/recorder.h"
 #include "tests/qt/qtform.h"
 

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "form/ids.h"
-#include "shell/qt/qtbackend.h"
-#include "shell/qt/windowbinding.h"
+#include "user32/qt/qtbackend.h"
+#include "user32/qt/windowbinding.h"
 #include "tests/platform/recorder.h"
 
 namespace {

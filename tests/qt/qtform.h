@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "shell/platform.h"
+#include "platform.h"
 
 HINSTANCE testinstance();
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/qt/dialogunits.h"
+#include "user32/qt/dialogunits.h"
 #include "tests/qt/qtform.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/linux/window.h"
+#include "user32/window.h"
 #include "tests/platform/recorder.h"
 #include "tests/qt/qtform.h"
 

@@ -16,9 +16,9 @@
 
 #include "form/ids.h"
 #include "shell/dialogproc.h"
-#include "shell/linux/window.h"
-#include "shell/qt/formdialog.h"
-#include "shell/qt/windowbinding.h"
+#include "user32/window.h"
+#include "user32/qt/formdialog.h"
+#include "user32/qt/windowbinding.h"
 #include "shell/winmain.h"
 #include "tests/qt/modalboxes.h"
 #include "tests/qt/qtform.h"

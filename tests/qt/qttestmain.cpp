@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "shell/qt/qtbackend.h"
+#include "user32/qt/qtbackend.h"
 #include "tests/qt/modalboxes.h"
 
 namespace {

@@ -42,7 +42,7 @@ std::vector<keptinput> keptinputs() {
   std::vector<keptinput> inputs;
   addfiles(&inputs, "decimalreader", fuzz / "seeds" / "decimalreader");
   addfiles(&inputs, "decimalreader", fuzz / "regressions" / "decimalreader");
-  addfiles(&inputs, "session", COMPCALC_SESSION_FOLDER, ".txt");
+  addfiles(&inputs, "session", COMPCALC_SESSION_FOLDER, ".session");
   addfiles(&inputs, "session", fuzz / "regressions" / "session");
   return inputs;
 }

@@ -1,6 +1,6 @@
 // The judge of the random sessions must itself tell a sound box from a faulty one: each
 // case spoils one thing about a real press's box (or its state) and names the fault.
-#include "tests/robustness/pressjudge.h"
+#include "fuzz/pressjudge.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/calculation.h"
 #include "engine/quantities.h"
 #include "form/ids.h"
-#include "shell/linux/backend.h"
+#include "user32/backend.h"
 
 namespace {
 

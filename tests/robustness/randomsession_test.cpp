@@ -12,11 +12,11 @@
 
 #include "engine/quantities.h"
 #include "form/ids.h"
-#include "shell/linux/backend.h"
-#include "shell/memory/memorybackend.h"
+#include "user32/backend.h"
+#include "user32/memory/memorybackend.h"
 #include "shell/winmain.h"
 #include "tests/robustness/operatortexts.h"
-#include "tests/robustness/pressjudge.h"
+#include "fuzz/pressjudge.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # Runs one session script through formsession and compares its output with the expected
 # file byte for byte; on a difference prints both.
-# cmake -DPROGRAM=... [-DEMULATOR=...] -DSCRIPT=x.txt -DEXPECTED=x.out -P runsession.cmake
+# cmake -DPROGRAM=... [-DEMULATOR=...] -DSCRIPT=x.session -DEXPECTED=x.out -P runsession.cmake
 execute_process(COMMAND ${EMULATOR} ${PROGRAM}
                 INPUT_FILE ${SCRIPT}
                 OUTPUT_VARIABLE actual

@@ -1,7 +1,9 @@
+cmake_minimum_required(VERSION 3.25)
 # Checks one executable: a 32-bit PE of the expected subsystem that imports only DLLs
-# every Windows has, and within its size budget. Run with -DPROGRAM=... -DOBJDUMP=...;
-# the subsystem expected and the budget, if any, come in the environment (SUBSYSTEM,
-# MAXBYTES).
+# every Windows has, and within the size budget when it is the shipped program. Run with
+# -DPROGRAM=... -DOBJDUMP=...; the subsystem expected comes in the environment
+# (SUBSYSTEM), and BUDGET=1 there holds the program to its size.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/windowsbudget.cmake)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
@@ -16,16 +18,17 @@ if(NOT headers MATCHES "Subsystem[ \t]+[0-9a-f]+[ \t]+\\(([^)]*)\\)" OR
 endif()
 
 file(SIZE ${PROGRAM} size)
-if(DEFINED ENV{MAXBYTES} AND size GREATER "$ENV{MAXBYTES}")
-  message(FATAL_ERROR "${PROGRAM} is ${size} bytes, over its budget of $ENV{MAXBYTES}")
+if("$ENV{BUDGET}" AND size GREATER COMPCALC_WINDOWS_MAXBYTES)
+  message(FATAL_ERROR "${PROGRAM} is ${size} bytes, over its budget of ${COMPCALC_WINDOWS_MAXBYTES}")
 endif()
 
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
 foreach(import ${imports})
   string(REPLACE "DLL Name: " "" dll "${import}")
   string(TOLOWER "${dll}" dll)
-  if(NOT dll MATCHES "^(kernel32|user32|msvcrt)\\.dll$")
-    message(FATAL_ERROR "${PROGRAM} imports ${dll}; only kernel32, user32 and msvcrt may be")
+  string(REGEX REPLACE "\\.dll$" "" name "${dll}")
+  if(NOT name IN_LIST COMPCALC_WINDOWS_DLLS)
+    message(FATAL_ERROR "${PROGRAM} imports ${dll}; only ${COMPCALC_WINDOWS_DLLS} may be")
   endif()
 endforeach()
 if(NOT imports)

@@ -1,0 +1,145 @@
+// Reads formsession's commands and carries each out as the operator would, through the
+// same USER32 calls on every platform: clicks as BM_CLICK, typing as WM_SETTEXT, keys as
+// key messages for the dialog manager, the close box as SC_CLOSE.
+#include "formsession/sessionscript.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "form/ids.h"
+
+namespace {
+
+HWND thedialog;
+
+// Reads one line without its line ending; false at the end of the input.
+bool readline(std::FILE* in, std::string* line) {
+  line->clear();
+  int c;
+  while ((c = std::fgetc(in)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+  if (c == EOF && line->empty()) return false;
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return true;
+}
+
+bool isblank(const std::string& line) {
+  return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A control id written as plain decimal digits; -1 for anything else.
+int parseid(const std::string& word) {
+  if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::atoi(word.c_str());
+}
+
+// The one control of this id, or nullptr when there is none or several share it.
+HWND findcontrol(int id) {
+  if (id < 0 || id == idgroupbox || id == idlabel) return nullptr;
+  return GetDlgItem(thedialog, id);
+}
+
+bool isclass(HWND control, const char* name) {
+  char classname[32];
+  return GetClassNameA(control, classname, sizeof classname) > 0 &&
+         std::strcmp(classname, name) == 0;
+}
+
+LONG buttontype(HWND control) { return GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK; }
+
+bool isclickable(HWND control) {
+  if (!isclass(control, "Button")) return false;
+  LONG type = buttontype(control);
+  return type == BS_AUTORADIOBUTTON || type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+bool click(const std::string& idword) {
+  HWND control = findcontrol(parseid(idword));
+  if (control == nullptr || !isclickable(control) || !IsWindowEnabled(control)) return false;
+  SendMessageA(control, BM_CLICK, 0, 0);
+  return true;
+}
+
+// "type ID TEXT": the text is everything after the space that follows the id, as it is.
+bool type(const std::string& rest) {
+  std::size_t space = rest.find(' ');
+  std::string text = space == std::string::npos ? std::string() : rest.substr(space + 1);
+  HWND control = findcontrol(parseid(rest.substr(0, space)));
+  if (control == nullptr || !isclass(control, "Edit") || !IsWindowEnabled(control)) return false;
+  SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  return true;
+}
+
+// The dialog manager turns Enter into the default button's command and Escape into 2.
+bool key(const std::string& name) {
+  WPARAM key = name == "enter" ? VK_RETURN : name == "escape" ? VK_ESCAPE : 0;
+  if (key == 0) return false;
+  PostMessageA(thedialog, WM_KEYDOWN, key, 1);
+  return true;
+}
+
+bool menu(const std::string& item) {
+  int command = item == "exit" ? idexit : item == "about" ? idabout : 0;
+  if (command == 0) return false;
+  SendMessageA(thedialog, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+  return true;
+}
+
+bool show(std::FILE* out, const std::string& idword) {
+  int id = parseid(idword);
+  HWND control = findcontrol(id);
+  if (control == nullptr) return false;
+  static char text[65536];
+  GetDlgItemTextA(thedialog, id, text, sizeof text);
+  int checked = isclass(control, "Button") && IsDlgButtonChecked(thedialog, id) == BST_CHECKED;
+  std::fprintf(out, "%d text=\"%s\" enabled=%d checked=%d\n", id, text,
+               IsWindowEnabled(control) ? 1 : 0, checked);
+  return true;
+}
+
+// Carries out one command line; false when the operator could not do it.
+bool runcommand(std::FILE* out, const std::string& line) {
+  if (thedialog == nullptr || !IsWindow(thedialog)) return false;
+  std::size_t space = line.find(' ');
+  std::string verb = line.substr(0, space);
+  std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+  bool onearg = space != std::string::npos && rest.find(' ') == std::string::npos;
+  if (verb == "type" && space != std::string::npos) return type(rest);
+  if (verb == "close" && space == std::string::npos) {
+    SendMessageA(thedialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+  }
+  if (!onearg) return false;
+  if (verb == "click") return click(rest);
+  if (verb == "key") return key(rest);
+  if (verb == "menu") return menu(rest);
+  if (verb == "show") return show(out, rest);
+  return false;
+}
+
+}  // namespace
+
+void setsessiondialog(HWND dialog) { thedialog = dialog; }
+HWND sessiondialog() { return thedialog; }
+
+bool runsessionline(std::FILE* in, std::FILE* out) {
+  std::string line;
+  while (readline(in, &line)) {
+    if (isblank(line) || line[0] == '#') continue;
+    if (!runcommand(out, line)) std::fprintf(out, "refused: %s\n", line.c_str());
+    std::fflush(out);
+    return true;
+  }
+  return false;
+}
+
+void printmessagebox(std::FILE* out, const char* caption, const char* text) {
+  std::fprintf(out, "[%s]\n%s\n", caption, text);
+  std::fflush(out);
+}
+
+void printsessionend(std::FILE* out, int exitcode) {
+  if (thedialog != nullptr && !IsWindow(thedialog)) std::fprintf(out, "exit %d\n", exitcode);
+  std::fflush(out);
+}

@@ -1,0 +1,22 @@
+// formsession replays an operator's session on the program's dialog, one command a line,
+// through the program's own WinMain and WndProc. This part reads and carries out the
+// commands through USER32 calls alone, so it is the same on Windows and Linux; each
+// platform supplies how message boxes are caught and when the next line is run.
+#pragma once
+#include <cstdio>
+
+#include "platform.h"
+
+// The dialog the session drives, once the program has created it.
+void setsessiondialog(HWND dialog);
+HWND sessiondialog();
+
+// Reads and carries out input lines until one command has been done (blank and # lines
+// are skipped). Returns false at the end of the input.
+bool runsessionline(std::FILE* in, std::FILE* out);
+
+// A message box the program showed: "[CAPTION]" and then its text, line by line.
+void printmessagebox(std::FILE* out, const char* caption, const char* text);
+
+// After WinMain has returned: "exit N" when the session ended by the dialog's destruction.
+void printsessionend(std::FILE* out, int exitcode);

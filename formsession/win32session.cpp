@@ -1,0 +1,58 @@
+// formsession on Windows: runs the program's own WinMain on the real dialog made by the
+// dialog manager from template 102, and carries out one session line per timer tick.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "formsession/sessionscript.h"
+#include "formsession/sessionhook.h"
+#include "shell/winmain.h"
+
+namespace {
+
+UINT_PTR thetimer;
+bool runningline;
+
+// A thread timer's tick is dispatched by whichever loop is running: WinMain's, or that of
+// a message box a line has opened. Lines run only from the program's own loop, with no box
+// on screen, and only while the dialog lives: after command 2 the rest is ignored.
+// Timer ticks come only when the queue holds nothing else, so the keys a line posted
+// have been handled by then.
+void CALLBACK runnextline(HWND, UINT, UINT_PTR, DWORD) {
+  HWND dialog = sessiondialog();
+  if (runningline || messageboxopen() || dialog == nullptr || !IsWindow(dialog)) return;
+  runningline = true;
+  bool more = runsessionline(stdin, stdout);
+  runningline = false;
+  if (!more) {
+    // The end of the input ends the program as the quit message does, with nothing printed.
+    KillTimer(nullptr, thetimer);
+    PostQuitMessage(0);
+  }
+}
+
+}  // namespace
+
+int main() {
+  // Byte for byte the same as on Linux: no CR added to output, none expected in input.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+
+  if (!installsessionhook(stdout)) {
+    std::fputs("formsession: cannot watch the program's windows\n", stderr);
+    return 1;
+  }
+  thetimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, runnextline);
+  if (thetimer == 0) {
+    std::fputs("formsession: cannot start the session timer\n", stderr);
+    return 1;
+  }
+  char commandline[] = "";
+  int exitcode = WinMain(GetModuleHandleA(nullptr), nullptr, commandline, SW_SHOWDEFAULT);
+  KillTimer(nullptr, thetimer);
+  removesessionhook();
+  printsessionend(stdout, exitcode);
+  return 0;
+}

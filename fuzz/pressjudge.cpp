@@ -1,0 +1,291 @@
+// Judges each message box against what a press of calculate or About may show and change.
+#include "fuzz/pressjudge.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+#include "engine/numberformat.h"
+#include "engine/quantities.h"
+#include "form/ids.h"
+#include "shell/dialogproc.h"
+
+namespace {
+
+// The input step walks the form in a fixed order; a check that fails at one step leaves
+// every quantity of a later step as it was. Steps: 1 bore, 2 gasket bore's first look,
+// 3 stroke, 4 calccompression set, 5 dome, 6 chamber, 7 piston height, 8 gasket bore,
+// 9 gasket thickness, 10 intake closing (and calccorrected), 11 rod length.
+constexpr int firstwritingstep[9] = {1, 3, 5, 6, 7, 2, 9, 10, 11};
+const char* const inputnames[9] = {
+    "bore",     "stroke",          "dome",        "chamber",  "pistonheight",
+    "gasketid", "gasketthickness", "intakeclose", "rodlength"};
+const char* const resultnames[5] = {"cubicinches", "cubiccentimeters", "compressionratio",
+                                    "correctedcompression", "crankingcompression"};
+
+struct fixedmessage {
+  const char* text;
+  int step;
+};
+const fixedmessage fixedmessages[] = {
+    {"You must specify a bore size", 1},
+    {"Invalid bore size", 1},
+    {"You must specify a stroke length", 3},
+    {"Invalid stroke length", 3},
+    {"Invalid dome volume", 5},
+    {"Invalid 1 down volume", 5},
+    {"Invalid chamber volume", 6},
+    {"Invalid gasket bore size", 8},
+    {"Invalid gasket thickness", 9},
+    {"Invalid intake close timing", 10},
+    {"Invalid Connecting Rod Length", 11},
+};
+const char heightprefix[] = "Invalid piston height ";
+const char clearanceprefix[] = "Invalid clearance volume ";
+
+float* const inputquantities[9] = {
+    &bore,     &stroke,          &dome,        &chamber,  &pistonheight,
+    &gasketid, &gasketthickness, &intakeclose, &rodlength};
+float* const resultquantities[5] = {&cubicinches, &cubiccentimeters, &compressionratio,
+                                    &correctedcompression, &crankingcompression};
+
+// Every edit and button of the form, by the ids the program uses.
+std::vector<int> formids() {
+  std::vector<int> ids(std::begin(radiobuttonids), std::end(radiobuttonids));
+  for (const ownedfield& owned : ownedfields) ids.push_back(owned.field);
+  for (int id : {idgasketbore, idgasketthickness, idintakeclose, idrodlength, idcalculate})
+    ids.push_back(id);
+  return ids;
+}
+
+bool samebits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::string format(const char* pattern, double value) {
+  char text[512];
+  formattext(text, sizeof text, pattern, value);
+  return text;
+}
+
+bool startswith(const std::string& text, const char* prefix) {
+  return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// A fixed-point figure as the program prints a finite value: an optional minus, digits,
+// the point and exactly `decimals` digits.
+bool isfinitefigure(const std::string& text, int decimals) {
+  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  std::size_t digits = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  if (digits == 0 || i >= text.size() || text[i] != '.') return false;
+  return text.size() - i - 1 == static_cast<std::size_t>(decimals) &&
+         text.find_first_not_of("0123456789", i + 1) == std::string::npos;
+}
+
+// Matches a line against a pattern in which "{N}" stands for a finite figure with N
+// decimals; the figures found are appended to *figures.
+bool matchline(const std::string& line, const char* pattern, std::vector<std::string>* figures) {
+  std::size_t at = 0;
+  for (const char* p = pattern; *p != '\0'; ++p) {
+    if (*p != '{') {
+      if (at >= line.size() || line[at++] != *p) return false;
+      continue;
+    }
+    int decimals = p[1] - '0';
+    p += 2;  // onto the '}'
+    std::size_t end = line.find_first_not_of("-0123456789.", at);
+    if (end == std::string::npos) end = line.size();
+    std::string figure = line.substr(at, end - at);
+    if (!isfinitefigure(figure, decimals)) return false;
+    figures->push_back(figure);
+    at = end;
+  }
+  return at == line.size();
+}
+
+std::vector<std::string> splitlines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string untouchedinputs(const presssnapshot& before, int failedstep) {
+  for (int i = 0; i < 9; ++i)
+    if (firstwritingstep[i] > failedstep && !samebits(*inputquantities[i], before.inputs[i]))
+      return std::string(inputnames[i]) + " changed, though its step was not reached";
+  if (failedstep < 4 && calccompression != before.calccompression)
+    return "calccompression changed, though its step was not reached";
+  if (failedstep < 10 && calccorrected != before.calccorrected)
+    return "calccorrected changed, though its step was not reached";
+  return "";
+}
+
+std::string untouchedresults(const presssnapshot& before, int first) {
+  for (int i = first; i < 5; ++i)
+    if (!samebits(*resultquantities[i], before.results[i]))
+      return std::string(resultnames[i]) + " changed, though it was not worked out";
+  return "";
+}
+
+// A press may change the form only by raising the gasket bore field to the bore.
+std::string formkept(const presssnapshot& before, const presssnapshot& now) {
+  if (before.form.size() != now.form.size()) return "the form lost or gained controls";
+  for (std::size_t i = 0; i < before.form.size(); ++i) {
+    const controlstate& was = before.form[i];
+    const controlstate& is = now.form[i];
+    if (was == is) continue;
+    bool raised = is.id == idgasketbore && is.text == format("%1.3f", bore) &&
+                  is.checked == was.checked && is.enabled == was.enabled;
+    if (!raised)
+      return "control " + std::to_string(is.id) + " changed: \"" + was.text + "\" became \"" +
+             is.text + "\"";
+  }
+  return "";
+}
+
+boxverdict judgeinputerror(const std::string& text, const presssnapshot& before) {
+  int step = 0;
+  std::string outcome = text;
+  for (const fixedmessage& message : fixedmessages)
+    if (text == message.text) step = message.step;
+  if (startswith(text, heightprefix)) {
+    step = 7;
+    outcome = "Invalid piston height ...";
+    std::string figure = text.substr(sizeof heightprefix - 1);
+    // An infinity typed as 1e39 prints as the formatter's "inf".
+    bool readable = isfinitefigure(figure, 2) || figure == "inf" || figure == "-inf";
+    if (!readable) return {outcome, "height message without a figure: \"" + text + "\""};
+    if (figure != format("%2.2f", pistonheight))
+      return {outcome, "height message does not show pistonheight: \"" + text + "\""};
+    if (pistonheight >= -0.3 && pistonheight <= 0.3)
+      return {outcome, "height message for a height within the limits: \"" + text + "\""};
+  }
+  if (step == 0)
+    return {"unrecognised error", "not one of the program's messages: \"" + text + "\""};
+  std::string fault = untouchedinputs(before, step);
+  if (fault.empty()) fault = untouchedresults(before, 0);
+  if (fault.empty() && answerstring != before.answer)
+    fault = "the results text changed on an input error";
+  return {outcome, fault};
+}
+
+boxverdict judgeclearanceerror(const std::string& text, const presssnapshot& before) {
+  const std::string outcome = "Invalid clearance volume ...";
+  std::string figure = text.substr(sizeof clearanceprefix - 1);
+  bool shaped = figure.size() > 2 && figure.compare(figure.size() - 2, 2, "cc") == 0;
+  if (shaped) figure.resize(figure.size() - 2);
+  if (!shaped || !isfinitefigure(figure, 2))
+    return {outcome, "clearance message without a figure: \"" + text + "\""};
+  if (figure[0] != '-' && figure != "0.00")
+    return {outcome, "clearance message for a positive clearance: \"" + text + "\""};
+  if (calccompression != 1) return {outcome, "clearance message without a static ratio asked for"};
+  return {outcome, untouchedresults(before, 2)};
+}
+
+boxverdict judgeerror(const shownmessagebox& box, const presssnapshot& before) {
+  if (box.type != MB_ICONERROR) return {"error", "error box without the error icon"};
+  if (startswith(box.text, clearanceprefix)) return judgeclearanceerror(box.text, before);
+  return judgeinputerror(box.text, before);
+}
+
+const char* const resultlines[5] = {
+    "Single Cylinder Displacement = {2}ci ({2}cc)",
+    "Twin   Cylinder Displacement = {2}ci ({2}cc)",
+    "Static Compression Ratio = {2}:1",
+    "Corrected Compression Ratio = {2}:1",
+    "Cranking Compression = {1}psi",
+};
+
+// The figures the text must show, from the quantities the calculation stored.
+std::vector<std::string> expectedfigures(std::size_t lines) {
+  std::vector<std::string> figures = {
+      format("%2.2f", cubicinches), format("%4.2f", cubiccentimeters),
+      format("%2.2f", 2.0 * cubicinches), format("%4.2f", 2.0 * cubiccentimeters)};
+  if (lines >= 3) figures.push_back(format("%2.2f", compressionratio));
+  if (lines == 5) {
+    figures.push_back(format("%2.2f", correctedcompression));
+    figures.push_back(format("%2.1f", crankingcompression));
+  }
+  return figures;
+}
+
+std::string soundfigures(std::size_t lines) {
+  for (int i = 0; i < 9; ++i)
+    if (!std::isfinite(*inputquantities[i]))
+      return std::string("results worked out from a non-finite ") + inputnames[i];
+  if (!(cubicinches > 0)) return "displacement not above 0";
+  if (lines >= 3 && !(compressionratio > 1)) return "static ratio shown but not above 1";
+  if (lines == 5 && !(correctedcompression > 1)) return "corrected ratio shown but not above 1";
+  if (lines == 5 && !(crankingcompression > 0)) return "cranking pressure shown but not above 0";
+  return "";
+}
+
+boxverdict judgeresults(const shownmessagebox& box, const presssnapshot& before) {
+  std::vector<std::string> lines = splitlines(box.text);
+  std::string outcome = "results, " + std::to_string(lines.size()) + " lines";
+  if (box.type != MB_OK) return {outcome, "results box is not a plain OK box"};
+  std::size_t expected = calccompression == 0 ? 2 : calccorrected == 0 ? 3 : 5;
+  if (lines.size() != expected)
+    return {outcome, "results text has " + std::to_string(lines.size()) +
+                         " lines, the flags ask for " + std::to_string(expected)};
+  std::vector<std::string> figures;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!matchline(lines[i], resultlines[i], &figures))
+      return {outcome, "results line not in its format: \"" + lines[i] + "\""};
+  if (figures != expectedfigures(lines.size()))
+    return {outcome, "results text does not show the stored results"};
+  std::string fault = soundfigures(lines.size());
+  if (fault.empty())
+    fault = untouchedresults(before, lines.size() == 2 ? 2 : lines.size() == 3 ? 3 : 5);
+  return {outcome, fault};
+}
+
+boxverdict judgeabout(const shownmessagebox& box, const presssnapshot& before) {
+  if (box.type != MB_ICONINFORMATION) return {"About", "About box without the information icon"};
+  std::string firstline = std::string(programtitle) + " V1.1";
+  if (box.text != firstline && !startswith(box.text, (firstline + "\n").c_str()))
+    return {"About", "About text does not open with the title and version"};
+  std::string fault = untouchedinputs(before, 0);
+  if (fault.empty()) fault = untouchedresults(before, 0);
+  return {"About", fault};
+}
+
+}  // namespace
+
+presssnapshot snapshotpress(HWND dialog) {
+  presssnapshot shot;
+  for (int i = 0; i < 9; ++i) shot.inputs[i] = *inputquantities[i];
+  for (int i = 0; i < 5; ++i) shot.results[i] = *resultquantities[i];
+  shot.calccompression = calccompression;
+  shot.calccorrected = calccorrected;
+  shot.answer = answerstring;
+  if (dialog == nullptr) return shot;
+  for (int id : formids()) {
+    static char text[65536];
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    shot.form.push_back({id, text, IsDlgButtonChecked(dialog, id) == BST_CHECKED,
+                         IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE});
+  }
+  return shot;
+}
+
+boxverdict judgebox(const shownmessagebox& box, HWND dialog, const presssnapshot& before) {
+  boxverdict verdict;
+  if (box.caption == "Error")
+    verdict = judgeerror(box, before);
+  else if (box.caption == "Calculation Results")
+    verdict = judgeresults(box, before);
+  else if (box.caption == "About ...")
+    verdict = judgeabout(box, before);
+  else
+    return {"unrecognised caption", "a box captioned \"" + box.caption + "\""};
+  if (verdict.fault.empty() && box.owner != dialog) verdict.fault = "box not owned by the dialog";
+  if (verdict.fault.empty() && dialog != nullptr)
+    verdict.fault = formkept(before, snapshotpress(dialog));
+  return verdict;
+}

@@ -1,0 +1,4 @@
+// The user-interface operations the program calls, by their Win32 names: on Linux our own
+// stand-in declares and realises them. The build picks this folder or seam/windows.
+#pragma once
+#include "user32/user32.h"

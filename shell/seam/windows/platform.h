@@ -1,0 +1,4 @@
+// The user-interface operations the program calls, by their Win32 names: on Windows the
+// system's own. The build picks this folder or seam/linux.
+#pragma once
+#include <windows.h>

@@ -1,0 +1,50 @@
+// A dialog template as read from the resource script: the dialog's frame and menu and each
+// control in tab order, in dialog units.
+#pragma once
+#include <string>
+#include <vector>
+
+enum class controlkind { groupbox, radiobutton, edit, label, pushbutton, defpushbutton };
+
+struct controltemplate {
+  int id;
+  controlkind kind;
+  std::string caption;  // as shown: escapes of the script already resolved
+  int x, y, width, height;
+  bool groupstart;
+  bool tabstop;
+  bool disabled;
+};
+
+struct menuitemtemplate {
+  std::string caption;  // "E&xit": & marks the mnemonic
+  int command;
+};
+struct menutemplate {
+  std::string caption;  // "&File"
+  std::vector<menuitemtemplate> items;
+};
+
+struct dialogtemplate {
+  int id;
+  int x, y, width, height;
+  std::string caption;
+  std::string fontface;
+  int fontpoints;
+  bool centred;                    // DS_CENTER
+  std::vector<std::string> styles;  // style names as written, e.g. "WS_CAPTION"
+  std::vector<std::string> exstyles;
+  std::string menuname;            // the MENU statement's resource name
+  std::vector<menutemplate> menu;  // that menu, resolved
+  std::vector<controltemplate> controls;
+};
+
+// The template of the given id from the resource script the program installed, or
+// nullptr when the script has none.
+const dialogtemplate* finddialogtemplate(int id);
+
+// Reads every dialog of a resource script's text. Unknown statements are an error: the
+// script is ours and should hold only what the parser understands. On failure returns
+// false and says why in *error.
+bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* dialogs,
+                         std::string* error);

@@ -1,0 +1,56 @@
+// The in-memory backend: the window records are the whole dialog. Message boxes are
+// recorded and answered with OK; waiting for input asks the idle hook.
+#include "user32/memory/memorybackend.h"
+
+#include "user32/backend.h"
+
+namespace {
+
+class memorybackend final : public dialogbackend {
+ public:
+  memorybackendhooks hooks;
+  std::vector<shownmessagebox> boxes;
+  bool failnextcreation = false;
+
+  bool created(HWND dialog) override {
+    bool fail = failnextcreation;
+    failnextcreation = false;
+    if (!fail && hooks.created) hooks.created(dialog);
+    return !fail;
+  }
+  void shown(HWND, int) override {}
+  void changed(HWND) override {}
+  void destroyed(HWND) override {}
+  int messagebox(HWND owner, const char* text, const char* caption, UINT type) override {
+    boxes.push_back({owner, caption, text, type});
+    if (hooks.messagebox) hooks.messagebox(boxes.back());
+    return IDOK;
+  }
+  bool waitforinput() override { return hooks.idle && hooks.idle(); }
+};
+
+memorybackend& backend() {
+  static memorybackend instance;
+  return instance;
+}
+
+}  // namespace
+
+void useinmemorybackend(memorybackendhooks hooks) {
+  memorybackend& b = backend();
+  b.hooks = std::move(hooks);
+  b.boxes.clear();
+  b.failnextcreation = false;
+  setdialogbackend(&b);
+}
+
+const std::vector<shownmessagebox>& shownmessageboxes() {
+  return backend().boxes;
+}
+void clearshownmessageboxes() {
+  backend().boxes.clear();
+}
+
+void failnextdialogcreation() {
+  backend().failnextcreation = true;
+}

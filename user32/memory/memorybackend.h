@@ -1,0 +1,37 @@
+// The in-memory backend: the dialog as data (each control's text, checked and enabled
+// state), no display. Unit tests and formsession run the program on it.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "user32/user32.h"
+
+struct shownmessagebox {
+  HWND owner;
+  std::string caption;
+  std::string text;
+  UINT type;
+};
+
+struct memorybackendhooks {
+  // Called when the program has created a dialog, before its procedure's WM_INITDIALOG:
+  // how a driver working from the idle hook learns which dialog to act on.
+  std::function<void(HWND)> created;
+  // Called for every message box, which then counts as answered with OK.
+  std::function<void(const shownmessagebox&)> messagebox;
+  // Called when the message queue is empty; return false when no more input will come,
+  // and the message loop ends as if the quit message had arrived (exit code 0).
+  std::function<bool()> idle;
+};
+
+// Makes the in-memory backend the current one, with fresh hooks. Without an idle hook an
+// empty queue ends the loop at once.
+void useinmemorybackend(memorybackendhooks hooks = {});
+
+// Every message box shown since the backend was installed or the record cleared.
+const std::vector<shownmessagebox>& shownmessageboxes();
+void clearshownmessageboxes();
+
+// Makes the next dialog creation fail, as when the system cannot create the window.
+void failnextdialogcreation();

@@ -1,0 +1,164 @@
+// Walks the template: each control once, in tab order, at its place in pixels.
+#include "user32/qt/formbuilder.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "user32/qt/dialogunits.h"
+#include "user32/qt/formcontrols.h"
+#include "user32/qt/operatoractions.h"
+#include "user32/qt/windowbinding.h"
+
+namespace {
+
+QString latin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void buildmenu(formdialog* window, HWND dialog) {
+  const std::vector<menutemplate>& menus = dialog->dialogsource->menu;
+  if (menus.empty()) return;
+  auto* bar = new QMenuBar(window);
+  for (const menutemplate& menu : menus) {
+    QMenu* popup = bar->addMenu(latin1(menu.caption));
+    for (const menuitemtemplate& item : menu.items) {
+      QAction* action = popup->addAction(latin1(item.caption));
+      const int command = item.command;
+      QObject::connect(action, &QAction::triggered, window, [window, command] {
+        if (HWND record = boundrecord(window)) operatorcommand(record, command);
+      });
+    }
+  }
+  window->layout()->setMenuBar(bar);
+}
+
+QWidget* buildcontrol(HWND control, QWidget* client) {
+  const controltemplate& row = *control->source;
+  const QString caption = latin1(control->text);
+  switch (row.kind) {
+    case controlkind::groupbox:
+      return new QGroupBox(caption, client);
+    case controlkind::radiobutton:
+      return new formradiobutton(caption, client);
+    case controlkind::edit:
+      return new formedit(client);
+    case controlkind::label: {
+      auto* label = new QLabel(caption, client);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(true);  // left-aligned static text breaks at words
+      return label;
+    }
+    case controlkind::pushbutton:
+    case controlkind::defpushbutton: {
+      auto* button = new QPushButton(caption, client);
+      button->setDefault(row.kind == controlkind::defpushbutton);
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+// Clicks reach the layer, which checks radio buttons and sends the command.
+void forwardoperatoractions(QWidget* widget) {
+  if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+      if (HWND record = boundrecord(button)) operatorclicked(record);
+    });
+  }
+  if (auto* edit = dynamic_cast<formedit*>(widget)) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+      HWND record = boundrecord(edit);
+      if (record == nullptr) return;
+      // A refused change (the field was disabled meanwhile) puts the record's text back.
+      if (!operatortyped(record, text.toLatin1().constData())) mirrorrecord(record);
+    });
+  }
+}
+
+// Tab follows the template's order through the tab-stop controls; the rest take no focus.
+void settaborder(HWND dialog) {
+  QWidget* previous = nullptr;
+  for (HWND control : dialog->children) {
+    QWidget* widget = viewof(control);
+    if (widget == nullptr) continue;
+    if (!control->source->tabstop) {
+      widget->setFocusPolicy(Qt::NoFocus);
+      continue;
+    }
+    widget->setFocusPolicy(Qt::StrongFocus);
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+// The focus as the dialog record sees it, for the layer and for drivers of the form.
+void trackfocus(formdialog* window) {
+  QObject::connect(qApp, &QApplication::focusChanged, window, [window](QWidget*, QWidget* now) {
+    HWND dialog = boundrecord(window);
+    HWND control = boundrecord(now);
+    if (dialog != nullptr && control != nullptr && control->parent == dialog) {
+      dialog->focus = control;
+    }
+  });
+}
+
+}  // namespace
+
+formdialog* buildformdialog(HWND dialog) {
+  if (dialog == nullptr || dialog->dialogsource == nullptr) return nullptr;
+  const dialogtemplate& source = *dialog->dialogsource;
+  auto* window = new formdialog();
+  window->setFont(dialogfont(source.fontface.c_str(), source.fontpoints));
+  window->setWindowTitle(latin1(dialog->text));
+  bindrecord(window, dialog);
+  buildmenu(window, dialog);
+
+  const dialogbaseunits units = baseunitsof(window->font());
+  QWidget* client = window->clientarea();
+  client->setFixedSize(dialogxtopixels(units, source.width),
+                       dialogytopixels(units, source.height));
+  for (HWND control : dialog->children) {
+    if (control->source == nullptr) continue;
+    QWidget* widget = buildcontrol(control, client);
+    if (widget == nullptr) continue;
+    const controltemplate& row = *control->source;
+    widget->setGeometry(dialogrecttopixels(units, row.x, row.y, row.width, row.height));
+    bindrecord(widget, control);
+    forwardoperatoractions(widget);
+    mirrorrecord(control);
+  }
+  // Group boxes are plain frames behind the controls they surround.
+  for (HWND control : dialog->children) {
+    if (control->source != nullptr && control->source->kind == controlkind::groupbox) {
+      if (QWidget* widget = viewof(control)) widget->lower();
+    }
+  }
+  settaborder(dialog);
+  trackfocus(window);
+  return window;
+}
+
+void mirrorrecord(HWND window) {
+  QWidget* widget = viewof(window);
+  if (widget == nullptr) return;
+  const QSignalBlocker quiet(widget);  // the program's own changes are not the operator's
+  const QString text = latin1(window->text);
+  if (window->isdialog) {
+    widget->setWindowTitle(text);
+  } else if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
+    if (edit->text() != text) edit->setText(text);
+  } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+    button->setText(text);
+    if (button->isCheckable()) button->setChecked(window->checked);
+  } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
+    label->setText(text);
+  } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
+    group->setTitle(text);
+  }
+  widget->setEnabled(window->enabled);
+}

@@ -1,0 +1,67 @@
+// Behaviour of the form's radio buttons and edits.
+#include "user32/qt/formcontrols.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "user32/qt/operatoractions.h"
+#include "user32/qt/windowbinding.h"
+
+formradiobutton::formradiobutton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
+  // Exclusivity is the layer's, per dialog group; Qt's own would join every radio button
+  // of the dialog into one set.
+  setAutoExclusive(false);
+}
+
+bool formradiobutton::hitButton(const QPoint& position) const {
+  return rect().contains(position);
+}
+
+void formradiobutton::nextCheckState() {}
+
+void formradiobutton::keyPressEvent(QKeyEvent* event) {
+  WPARAM key = 0;
+  switch (event->key()) {
+    case Qt::Key_Down: key = VK_DOWN; break;
+    case Qt::Key_Right: key = VK_RIGHT; break;
+    case Qt::Key_Up: key = VK_UP; break;
+    case Qt::Key_Left: key = VK_LEFT; break;
+    default:
+      QRadioButton::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+  if (HWND record = boundrecord(this)) operatorpressed(record, key);
+}
+
+formedit::formedit(QWidget* parent) : QLineEdit(parent) {
+  setFrame(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setValidator(new fieldwidthvalidator(this));
+}
+
+int formedit::visibletextwidth() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const QMargins margins = textMargins();
+  // Qt insets the text by two pixels on each side of the contents rectangle.
+  constexpr int textinset = 2;
+  return contents.width() - margins.left() - margins.right() - 2 * textinset;
+}
+
+fieldwidthvalidator::fieldwidthvalidator(formedit* edit) : QValidator(edit), edit(edit) {}
+
+QValidator::State fieldwidthvalidator::validate(QString& input, int&) const {
+  for (const QChar character : input) {
+    if (character.unicode() > 0xff) return Invalid;
+  }
+  const QFontMetrics metrics(edit->font());
+  const int advance = metrics.horizontalAdvance(input);
+  if (advance <= edit->visibletextwidth()) return Acceptable;
+  // The program may have written a text wider than the field; deleting from it is allowed.
+  return advance < metrics.horizontalAdvance(edit->text()) ? Acceptable : Invalid;
+}

@@ -1,0 +1,116 @@
+// The Qt backend: builds, shows, mirrors and tears down the dialog's widgets.
+#include "user32/qt/qtbackend.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <cstdio>
+
+#include "user32/qt/classicstyle.h"
+#include "user32/qt/formbuilder.h"
+#include "user32/qt/operatoractions.h"
+#include "user32/qt/qtmessagebox.h"
+#include "user32/qt/windowbinding.h"
+
+namespace {
+
+void centreonscreen(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  window->adjustSize();
+  const QRect area = screen->availableGeometry();
+  const QSize size = window->frameGeometry().size();
+  window->move(area.x() + (area.width() - size.width()) / 2,
+               area.y() + (area.height() - size.height()) / 2);
+}
+
+// The control that should hold the focus: the one the record names, else the first
+// enabled tab stop, as the dialog manager chooses after initialisation.
+QWidget* initialfocus(HWND dialog) {
+  if (QWidget* named = viewof(dialog->focus)) return named;
+  for (HWND control : dialog->children) {
+    if (control->source != nullptr && control->source->tabstop && control->enabled) {
+      if (QWidget* widget = viewof(control)) return widget;
+    }
+  }
+  return nullptr;
+}
+
+// Message boxes belong to the dialog, whichever of its windows was named.
+QWidget* ownerview(HWND owner) {
+  if (owner != nullptr && !owner->isdialog) owner = owner->parent;
+  return viewof(owner);
+}
+
+}  // namespace
+
+bool qtdialogbackend::created(HWND dialog) {
+  if (QApplication::instance() == nullptr) return false;
+  formdialog* window = buildformdialog(dialog);
+  if (window == nullptr) return false;
+  ++livedialogs;
+  return true;
+}
+
+void qtdialogbackend::shown(HWND dialog, int showcommand) {
+  QWidget* window = viewof(dialog);
+  if (window == nullptr) return;
+  constexpr int hide = 0;
+  if (showcommand == hide) {
+    window->hide();
+    return;
+  }
+  centreonscreen(window);
+  window->show();
+  centreonscreen(window);  // again, now that the frame's size is known
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+  window->activateWindow();  // a bare X server gives no focus otherwise
+  if (QWidget* focus = initialfocus(dialog)) focus->setFocus(Qt::OtherFocusReason);
+}
+
+void qtdialogbackend::changed(HWND window) {
+  mirrorrecord(window);
+  if (window->isdialog) {
+    QWidget* focus = viewof(window->focus);
+    if (focus != nullptr && !focus->hasFocus()) focus->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void qtdialogbackend::destroyed(HWND dialog) {
+  for (HWND control : dialog->children) {
+    if (QWidget* widget = viewof(control)) unbindrecord(widget);
+    control->view = nullptr;
+  }
+  QWidget* window = viewof(dialog);
+  dialog->view = nullptr;
+  if (window == nullptr) return;
+  unbindrecord(window);
+  --livedialogs;
+  // The program may destroy the dialog from inside one of its widgets' handlers: hide it
+  // now and let Qt delete the widgets once that handler has returned.
+  window->hide();
+  window->deleteLater();
+}
+
+int qtdialogbackend::messagebox(HWND owner, const char* text, const char* caption, UINT type) {
+  if (QApplication::instance() == nullptr) {
+    std::fprintf(stderr, "[%s]\n%s\n", caption ? caption : "Error", text ? text : "");
+    return IDOK;
+  }
+  return showmessagebox(ownerview(owner), text, caption, type);
+}
+
+bool qtdialogbackend::waitforinput() {
+  takeoperatoraction();
+  while (!takeoperatoraction()) {
+    // With every dialog gone no operator action can come any more.
+    if (livedialogs == 0 || QApplication::instance() == nullptr) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+void useqtbackend() {
+  static qtdialogbackend backend;
+  if (QStyle* classic = classicstyle::create()) QApplication::setStyle(classic);
+  setdialogbackend(&backend);
+}

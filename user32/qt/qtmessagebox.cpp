@@ -1,0 +1,58 @@
+// Message boxes over QMessageBox. Qt copies a box's text with Ctrl+C only on Windows, so
+// the copy is done here in the same layout.
+#include "user32/qt/qtmessagebox.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+QMessageBox::Icon iconoftype(UINT type) {
+  constexpr UINT iconmask = 0x000000F0;
+  switch (type & iconmask) {
+    case MB_ICONERROR:
+      return QMessageBox::Critical;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+copyablemessagebox::copyablemessagebox(QWidget* owner, const QString& caption,
+                                       const QString& text, UINT type)
+    : QMessageBox(owner), caption(caption), body(text) {
+  setWindowTitle(caption);
+  setTextFormat(Qt::PlainText);  // shown as given, never read as markup
+  setText(text);
+  setIcon(iconoftype(type));
+  setStandardButtons(QMessageBox::Ok);
+  setDefaultButton(QMessageBox::Ok);
+  setEscapeButton(QMessageBox::Ok);
+}
+
+QString copyablemessagebox::copiedtext() const {
+  const QString rule = QStringLiteral("---------------------------\n");
+  QString buttons;
+  for (const QAbstractButton* button : this->buttons()) {
+    buttons += button->text().remove(QLatin1Char('&')) + QStringLiteral("   ");
+  }
+  return rule + caption + u'\n' + rule + body + u'\n' + rule + buttons + u'\n' + rule;
+}
+
+void copyablemessagebox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(copiedtext());
+    event->accept();
+    return;
+  }
+  QMessageBox::keyPressEvent(event);
+}
+
+int showmessagebox(QWidget* owner, const char* text, const char* caption, UINT type) {
+  copyablemessagebox box(owner, QString::fromLatin1(caption ? caption : "Error"),
+                         QString::fromLatin1(text ? text : ""), type);
+  box.exec();
+  if (owner != nullptr) owner->activateWindow();  // offscreen drops the focus otherwise
+  return IDOK;
+}

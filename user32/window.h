@@ -1,0 +1,25 @@
+// The layer's window record: the dialog or one of its controls, as data. Every backend
+// works on these; the Qt backend mirrors them on screen.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "user32/dialogtemplate.h"
+#include "user32/user32.h"
+
+struct HWND__ {
+  bool isdialog = false;
+  const controltemplate* source = nullptr;  // controls: the template row
+  const dialogtemplate* dialogsource = nullptr;  // the dialog: its template
+  int id = 0;
+  std::string text;  // caption or field text
+  bool checked = false;
+  bool enabled = true;
+  bool visible = false;
+  HWND__* parent = nullptr;          // controls: their dialog
+  std::vector<HWND__*> children;     // the dialog: its controls in tab order
+  HWND__* focus = nullptr;           // the dialog: the control holding the keyboard focus
+  DLGPROC procedure = nullptr;       // the dialog: its dialog procedure
+  HICON smallicon = nullptr;
+  void* view = nullptr;              // the backend's own object for this window
+};

@@ -1,0 +1,163 @@
+// The registry of live windows and the dialog's life: creation from its template, showing
+// and destruction. The current backend is told of each step.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "user32/layer.h"
+
+namespace {
+
+dialogbackend* backend = nullptr;
+
+// Every live window, owned here and kept in address order, so that a handle is looked up
+// by binary search and never dereferenced before it is found. std::less gives the order
+// for pointers into unrelated records.
+std::vector<std::unique_ptr<HWND__>> registry;
+std::set<HWND> beingdestroyed;
+
+// The handle the last lookup found alive. Every control access of a press of calculate
+// names the same dialog, so most lookups end here. Forgotten whenever a window goes, so
+// it never names a destroyed one.
+HWND lastfound = nullptr;
+
+bool addressbefore(const std::unique_ptr<HWND__>& record, HWND handle) {
+  return std::less<HWND>()(record.get(), handle);
+}
+
+bool registered(HWND handle) {
+  auto at = std::lower_bound(registry.begin(), registry.end(), handle, addressbefore);
+  return at != registry.end() && at->get() == handle;
+}
+
+HWND addwindow(std::unique_ptr<HWND__> record) {
+  HWND handle = record.get();
+  auto at = std::lower_bound(registry.begin(), registry.end(), handle, addressbefore);
+  registry.insert(at, std::move(record));
+  return handle;
+}
+
+// Drops the dialog and its controls, which are all the windows whose parent it is.
+void freedialog(HWND dialog) {
+  lastfound = nullptr;
+  registry.erase(std::remove_if(registry.begin(), registry.end(),
+                                [dialog](const std::unique_ptr<HWND__>& record) {
+                                  return record.get() == dialog || record->parent == dialog;
+                                }),
+                 registry.end());
+}
+
+HWND builddialog(const dialogtemplate& source, DLGPROC procedure) {
+  auto record = std::make_unique<HWND__>();
+  record->isdialog = true;
+  record->dialogsource = &source;
+  record->id = source.id;
+  record->text = source.caption;
+  record->procedure = procedure;
+  HWND dialog = addwindow(std::move(record));
+  for (const controltemplate& row : source.controls) {
+    auto control = std::make_unique<HWND__>();
+    control->source = &row;
+    control->id = row.id;
+    control->text = row.caption;  // edits have none: they start empty
+    control->enabled = !row.disabled;
+    control->visible = true;  // every control of the form is a visible child
+    control->parent = dialog;
+    dialog->children.push_back(addwindow(std::move(control)));
+  }
+  return dialog;
+}
+
+const dialogtemplate* templatenamed(LPCSTR name) {
+  uintptr_t value = reinterpret_cast<uintptr_t>(name);
+  if (value >> 16 != 0) return nullptr;  // a name, not a number: our script numbers its dialogs
+  return finddialogtemplate(static_cast<int>(value));
+}
+
+}  // namespace
+
+void setdialogbackend(dialogbackend* chosen) {
+  backend = chosen;
+  clearmessagequeue();  // nothing posted under the previous backend reaches this one
+}
+
+dialogbackend* currentdialogbackend() {
+  return backend;
+}
+
+HWND livewindow(HWND window) {
+  if (window == nullptr) return nullptr;
+  if (window == lastfound) return window;
+  if (!registered(window)) return nullptr;
+  lastfound = window;
+  return window;
+}
+HWND livedialog(HWND window) {
+  return livewindow(window) && window->isdialog ? window : nullptr;
+}
+HWND livecontrol(HWND window) {
+  return livewindow(window) && !window->isdialog ? window : nullptr;
+}
+
+void notifychanged(HWND window) {
+  if (backend && livewindow(window)) backend->changed(window);
+}
+
+INT_PTR sendtoprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!livedialog(dialog) || !dialog->procedure) return 0;
+  return dialog->procedure(dialog, message, wparam, lparam);
+}
+
+HWND CreateDialogParamA(HINSTANCE, LPCSTR templatename, HWND, DLGPROC procedure, LPARAM initparam) {
+  const dialogtemplate* source = templatenamed(templatename);
+  if (!source || !backend) return nullptr;
+  HWND dialog = builddialog(*source, procedure);
+  if (!backend->created(dialog)) {
+    freedialog(dialog);
+    return nullptr;
+  }
+  // wParam names the control that would take the focus; a procedure returning TRUE asks
+  // for it. Ours returns FALSE, and the focus is placed when the dialog is shown.
+  HWND first = nexttabstop(dialog, nullptr);
+  INT_PTR setdefaultfocus =
+      sendtoprocedure(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initparam);
+  if (!livedialog(dialog)) return nullptr;  // the procedure destroyed it while starting
+  if (setdefaultfocus) setfocus(dialog, first);
+  return dialog;
+}
+
+BOOL DestroyWindow(HWND window) {
+  // The form's controls live exactly as long as their dialog.
+  if (!livedialog(window) || beingdestroyed.count(window)) return FALSE;
+  beingdestroyed.insert(window);
+  sendtoprocedure(window, WM_DESTROY, 0, 0);
+  if (backend) backend->destroyed(window);
+  dropqueuedmessages(window);
+  freedialog(window);
+  beingdestroyed.erase(window);
+  return TRUE;
+}
+
+BOOL IsWindow(HWND window) {
+  return livewindow(window) ? TRUE : FALSE;
+}
+
+BOOL ShowWindow(HWND window, int showcommand) {
+  if (!livewindow(window)) return FALSE;
+  BOOL wasvisible = window->visible ? TRUE : FALSE;
+  window->visible = showcommand != 0;  // 0 is SW_HIDE
+  if (!window->isdialog) {
+    notifychanged(window);
+    return wasvisible;
+  }
+  if (window->visible && !window->focus) setfocus(window, nexttabstop(window, nullptr));
+  if (backend) backend->shown(window, showcommand);
+  return wasvisible;
+}
+
+// Painting is the backend's business; here the window need only exist.
+BOOL UpdateWindow(HWND window) {
+  return livewindow(window) ? TRUE : FALSE;
+}
