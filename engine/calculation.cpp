@@ -67,6 +67,10 @@ int refuseclearance(double clearance) {
 
 }  // namespace
 
+double cylindervolumecc(float diameter, float height) {
+  return tocubiccentimeters(cylindervolume(diameter, height));
+}
+
 int calculatecompression(const void* /*dialog*/) {
   cubicinches = static_cast<float>(cylindervolume(bore, stroke));
   cubiccentimeters = static_cast<float>(tocubiccentimeters(cubicinches));
@@ -76,10 +80,8 @@ int calculatecompression(const void* /*dialog*/) {
              double{cubiccentimeters}, twininches, twincentimeters);
   if (calccompression == 0) return 0;
 
-  const float deckvolume =
-      static_cast<float>(tocubiccentimeters(cylindervolume(bore, pistonheight)));
-  const float gasketvolume =
-      static_cast<float>(tocubiccentimeters(cylindervolume(gasketid, gasketthickness)));
+  const float deckvolume = static_cast<float>(cylindervolumecc(bore, pistonheight));
+  const float gasketvolume = static_cast<float>(cylindervolumecc(gasketid, gasketthickness));
   // The space left above the piston at top dead centre. A dome that fills it (or more)
   // leaves no engine to give a ratio, so that is reported instead of dividing by it; so is
   // a clearance so close to nothing that a ratio or pressure lies beyond any figure.

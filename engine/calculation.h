@@ -1,5 +1,6 @@
 // The compression calculation: turns the engine quantities into displacement, static and
-// corrected ratios and cranking pressure, and writes the results text.
+// corrected ratios and cranking pressure, and writes the results text; and the cylinder
+// volume it shares with the input step.
 #pragma once
 
 // Reads the inputs and flags of engine/quantities.h, writes the results and answerstring
@@ -8,3 +9,9 @@
 // displacement results are stored by then). The dialog handle is not used; the engine
 // calls no user-interface function.
 int calculatecompression(const void* dialog);
+
+// The volume in cc of a cylinder measured in inches: (diameter / 2) x (diameter / 2) x pi
+// x height x 2.54 x 2.54 x 2.54, in double, left to right, not rounded to single. The
+// calculation's deck and gasket volumes and the input step's dome from one inch down are
+// all this, so each gives the same figure to the bit wherever it is worked out.
+double cylindervolumecc(float diameter, float height);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "engine/calculation.h"
 #include "engine/numberformat.h"
 #include "engine/quantities.h"
 #include "form/decimalreader.h"
@@ -81,8 +82,7 @@ int readstroke(HWND dialog) {
 // One inch of bore in cc, less the volume measured with the piston one inch down: what
 // the crown adds to (dish) or takes from (dome) the combustion space.
 float domefrominchdown(float measured) {
-  double radius = bore / 2.0;
-  return static_cast<float>(radius * radius * 3.1415926539 * 2.54 * 2.54 * 2.54 - measured);
+  return static_cast<float>(cylindervolumecc(bore, 1.0f) - measured);
 }
 
 int readdome(HWND dialog) {

@@ -246,6 +246,28 @@ TEST_F(CalculationTest, PlainRatioIsSweptPlusChamberOverChamber) {
             static_cast<float>((cubiccentimeters + chambervolume) / chambervolume));
 }
 
+// The cylinder volume in cc, in double as the deck, the gasket and the dome from one inch
+// down use it, to the bit: multiplying by 2.54 cubed at once, or the height by 2.54 cubed
+// first, changes the last bits of every one of these. Figures from derive_expected.py.
+struct cylindercase {
+  float diameter;
+  float height;
+  double cubiccentimeters;
+};
+
+const cylindercase cylindercases[] = {
+    {3.875f, 1.0f, 0x1.828367824dcd6p+7},
+    {3.5625f, 1.0f, 0x1.46afaa0050cf8p+7},
+    {3.875f, 0.03f, 0x1.730d818b8c065p+2},
+    {6.0f, -0.25f, -0x1.cf555463ba3c4p+6},
+};
+
+TEST(CylinderVolume, IsExactInDouble) {
+  for (const cylindercase& c : cylindercases)
+    EXPECT_EQ(cylindervolumecc(c.diameter, c.height), c.cubiccentimeters)
+        << c.diameter << " by " << c.height;
+}
+
 // A clearance of zero or below has no ratio: the displacement is stored and shown as the
 // two-line text, the ratios keep their values and the message gives the clearance.
 struct clearancecase {

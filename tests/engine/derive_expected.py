@@ -139,12 +139,24 @@ def tiny_clearance():
 ENGINES["TinyClearance"] = tiny_clearance()
 
 
+# Cylinders in inches, diameter and height, for the volume in cc the engine and the input
+# step share: one inch of bore as the dome from one inch down takes it, a gasket, and a
+# piston above the deck.
+CYLINDERS = [(3.875, 1.0), (3.5625, 1.0), (3.875, 0.03), (6.0, -0.25)]
+
+
 def chex(x):
     """A C++ hexadecimal float literal holding exactly the single-precision value x."""
     if x == 0:
         return "0.0f"
     mantissa, exponent = x.hex().split("p")
     return mantissa.rstrip("0").rstrip(".") + "p" + exponent + "f"
+
+
+def dhex(x):
+    """A C++ hexadecimal double literal holding exactly x."""
+    mantissa, exponent = x.hex().split("p")
+    return mantissa.rstrip("0").rstrip(".") + "p" + exponent
 
 
 def cdecimal(x):
@@ -178,3 +190,6 @@ if __name__ == "__main__":
         if r["status"]:
             print("    {\"%s\", %s, %s, \"%s\"},"
                   % (name, cdecimal(e["chamber"]), cdecimal(e["dome"]), r["error"]))
+    for diameter, height in CYLINDERS:
+        volume = cylinder(f32(diameter), f32(height)) * INCH * INCH * INCH
+        print("    {%s, %s, %s}," % (cdecimal(diameter), cdecimal(height), dhex(volume)))

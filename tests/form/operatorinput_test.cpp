@@ -217,6 +217,10 @@ const formcase formcases[] = {
      passes, {}, {}},
     {"inchdownjustbelowminushundred", valid, {idinchdownvolume}, {{idinchdownfield, "293.26"}},
      "Invalid 1 down volume", {}, {}},
+    // The single-precision measure nearest to a whole inch of the 3.5625 bore leaves a dome
+    // under 1e-8 cc, whose bits show any change in the order or precision of the arithmetic.
+    {"inchdownfinecut", valid, {202, idinchdownvolume}, {{idinchdownfield, "163.343094"}},
+     passes, {{odome, 0x1.433ep-27f}}, {}},
     // No number: the dome stays (0 before any press) rather than a full inch of bore.
     {"inchdownempty", valid, {idinchdownvolume}, {}, passes, {{odome, 0.0f}}, {}},
 
