@@ -150,26 +150,22 @@ int readgasket(HWND dialog) {
 }
 
 // The corrected ratio needs both the intake closing angle and the rod length; a field
-// left empty or at 0 means "not given" and brings no message.
+// left empty or at 0 means "not given" and brings no message. The flag is cleared first
+// and set only once both are given and within their limits, so a failed check leaves it 0.
 int readcamtiming(HWND dialog) {
   calccorrected = 0;
   intakeclose = 0.0f;
   if (readfieldtext(dialog, idintakeclose) > 0) readdecimal(holdingstring, &intakeclose);
-  if (intakeclose != 0.0f) {
-    if (intakeclose < 10.0f || intakeclose > 90.0f) return fail("Invalid intake close timing");
-    calccorrected = 1;
-  }
-  if (calccorrected != 1) return 0;
+  if (intakeclose == 0.0f) return 0;
+  if (intakeclose < 10.0f || intakeclose > 90.0f) return fail("Invalid intake close timing");
 
-  calccorrected = 0;
   rodlength = 0.0f;
   if (readfieldtext(dialog, idrodlength) > 0) readdecimal(holdingstring, &rodlength);
-  if (rodlength != 0.0f) {
-    // Three strokes in double: with the 3.600 stroke that is just below the float 10.8.
-    if (rodlength < stroke || rodlength > 3.0f * static_cast<double>(stroke))
-      return fail("Invalid Connecting Rod Length");
-    calccorrected = 1;
-  }
+  const bool rodgiven = rodlength != 0.0f;
+  // Three strokes in double: with the 3.600 stroke that is just below the float 10.8.
+  if (rodgiven && (rodlength < stroke || rodlength > 3.0f * static_cast<double>(stroke)))
+    return fail("Invalid Connecting Rod Length");
+  calccorrected = rodgiven ? 1 : 0;
   return 0;
 }
 

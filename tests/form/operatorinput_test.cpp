@@ -283,12 +283,14 @@ const formcase formcases[] = {
     {"thicknessnegative", valid, {}, {{idgasketthickness, "-0.001"}},
      "Invalid gasket thickness", {}, {}},
 
-    // Intake closing, with a rod that fits the 4.000 stroke.
+    // Intake closing, with a rod that fits the 4.000 stroke. The corrected-ratio flag starts
+    // the run at 1; a failed cam timing check leaves it at 0.
     {"intake10", valid, {}, {{idintakeclose, "10"}, {idrodlength, "8"}}, passes,
      {{ointakeclose, 10.0f}, {ocalccorrected, 1}}, {}},
     {"intake90", valid, {}, {{idintakeclose, "90"}, {idrodlength, "8"}}, passes,
      {{ointakeclose, 90.0f}, {ocalccorrected, 1}}, {}},
-    {"intake99", valid, {}, {{idintakeclose, "9.9"}}, "Invalid intake close timing", {}, {}},
+    {"intake99", valid, {}, {{idintakeclose, "9.9"}}, "Invalid intake close timing",
+     {{ocalccorrected, 0}}, {}},
     {"intake901", valid, {}, {{idintakeclose, "90.1"}}, "Invalid intake close timing", {}, {}},
     {"intakezero", valid, {}, {{idintakeclose, "0"}, {idrodlength, "99"}}, passes,
      {{ointakeclose, 0.0f}, {ocalccorrected, 0}}, {}},
@@ -305,7 +307,7 @@ const formcase formcases[] = {
     {"rodjustundershort", valid, {}, {{idintakeclose, "30"}, {idrodlength, "3.99"}},
      "Invalid Connecting Rod Length", {}, {}},
     {"rodjustoverlong", valid, {}, {{idintakeclose, "30"}, {idrodlength, "12.1"}},
-     "Invalid Connecting Rod Length", {}, {}},
+     "Invalid Connecting Rod Length", {{ocalccorrected, 0}}, {}},
     {"rodempty", valid, {}, {{idintakeclose, "30"}}, passes,
      {{orodlength, 0.0f}, {ocalccorrected, 0}, {ocalccompression, 1}}, {}},
     {"rodlonepoint", valid, {}, {{idintakeclose, "30"}, {idrodlength, "."}}, passes,
