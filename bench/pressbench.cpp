@@ -44,7 +44,7 @@ std::size_t countedcalculation(HWND dialog, bool run) {
 
 void press(benchmark::State& state, const presscase& form, presspart part) {
   useinmemorybackend();
-  resetquantities();
+  quantities = {};
   HWND dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, quietprocedure, 0);
   if (dialog == nullptr) {
     state.SkipWithError("the dialog could not be created");
@@ -65,7 +65,7 @@ void press(benchmark::State& state, const presscase& form, presspart part) {
     calculationallocations +=
         countedcalculation(dialog, part != presspart::inputstep && status == 0);
   }
-  benchmark::DoNotOptimize(answerstring);
+  benchmark::DoNotOptimize(quantities.answerstring);
   reportallocations(state, inputallocations, calculationallocations);
   DestroyWindow(dialog);
 }

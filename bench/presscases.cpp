@@ -77,15 +77,15 @@ int linesof(const char* text) {
 }  // namespace
 
 std::string checkpress(HWND dialog, const presscase& press) {
-  answerstring[0] = '\0';
+  quantities.answerstring[0] = '\0';
   int status = pressonce(dialog);
   if (status != press.status) return "the input step returned " + std::to_string(status);
   if (status != 0) {
-    if (std::strcmp(errormessagestring, press.message) != 0)
-      return std::string("the message was \"") + errormessagestring + "\"";
+    if (std::strcmp(quantities.errormessagestring, press.message) != 0)
+      return std::string("the message was \"") + quantities.errormessagestring + "\"";
     return {};
   }
-  if (linesof(answerstring) != press.resultlines)
-    return std::string("the results were \"") + answerstring + "\"";
+  if (linesof(quantities.answerstring) != press.resultlines)
+    return std::string("the results were \"") + quantities.answerstring + "\"";
   return {};
 }

@@ -47,8 +47,10 @@ const char* const correctedformat =
 // piston pin above the crank centre then, less its height at bottom dead centre. The
 // swept volume above that point is what the engine really compresses.
 float effectivestroke() {
+  const float stroke = quantities.stroke;
+  const float rodlength = quantities.rodlength;
   const float crankradius = stroke / divisor;
-  const double angle = double{intakeclose} * pi / halfturn;
+  const double angle = double{quantities.intakeclose} * pi / halfturn;
   const float pinoffset = static_cast<float>(std::sin(angle) * crankradius);
   const float crankprojection = static_cast<float>(
       std::sqrt(double{crankradius} * crankradius - double{pinoffset} * pinoffset));
@@ -61,7 +63,8 @@ float effectivestroke() {
 
 // Leaves the ratios as they were and names the clearance instead.
 int refuseclearance(double clearance) {
-  formattext(errormessagestring, errormessagesize, "Invalid clearance volume %2.2fcc", clearance);
+  formattext(quantities.errormessagestring, errormessagesize, "Invalid clearance volume %2.2fcc",
+             clearance);
   return 1;
 }
 
@@ -72,16 +75,24 @@ double cylindervolumecc(float diameter, float height) {
 }
 
 int calculatecompression(const void* /*dialog*/) {
-  cubicinches = static_cast<float>(cylindervolume(bore, stroke));
-  cubiccentimeters = static_cast<float>(tocubiccentimeters(cubicinches));
+  // The inputs the formulas share, by their own names; none changes during a calculation.
+  const float bore = quantities.bore;
+  const float chamber = quantities.chamber;
+  const float dome = quantities.dome;
+
+  const float cubicinches = static_cast<float>(cylindervolume(bore, quantities.stroke));
+  const float cubiccentimeters = static_cast<float>(tocubiccentimeters(cubicinches));
+  quantities.cubicinches = cubicinches;
+  quantities.cubiccentimeters = cubiccentimeters;
   const double twininches = 2.0 * cubicinches;
   const double twincentimeters = 2.0 * cubiccentimeters;
-  formattext(answerstring, answerstringsize, displacementformat, double{cubicinches},
+  formattext(quantities.answerstring, answerstringsize, displacementformat, double{cubicinches},
              double{cubiccentimeters}, twininches, twincentimeters);
-  if (calccompression == 0) return 0;
+  if (quantities.calccompression == 0) return 0;
 
-  const float deckvolume = static_cast<float>(cylindervolumecc(bore, pistonheight));
-  const float gasketvolume = static_cast<float>(cylindervolumecc(gasketid, gasketthickness));
+  const float deckvolume = static_cast<float>(cylindervolumecc(bore, quantities.pistonheight));
+  const float gasketvolume =
+      static_cast<float>(cylindervolumecc(quantities.gasketid, quantities.gasketthickness));
   // The space left above the piston at top dead centre. A dome that fills it (or more)
   // leaves no engine to give a ratio, so that is reported instead of dividing by it; so is
   // a clearance so close to nothing that a ratio or pressure lies beyond any figure.
@@ -91,7 +102,7 @@ int calculatecompression(const void* /*dialog*/) {
       (double{cubiccentimeters} + deckvolume + chamber + gasketvolume - dome) / clearance);
   float corrected = 0.0f;
   float cranking = 0.0f;
-  if (calccorrected != 0) {
+  if (quantities.calccorrected != 0) {
     const float correctedinches = static_cast<float>(cylindervolume(bore, effectivestroke()));
     const float correctedcentimeters = static_cast<float>(tocubiccentimeters(correctedinches));
     corrected = static_cast<float>(
@@ -102,16 +113,16 @@ int calculatecompression(const void* /*dialog*/) {
   if (!std::isfinite(ratio) || !std::isfinite(corrected) || !std::isfinite(cranking))
     return refuseclearance(clearance);
 
-  compressionratio = ratio;
-  if (calccorrected == 0) {
-    formattext(answerstring, answerstringsize, staticformat, double{cubicinches},
-               double{cubiccentimeters}, twininches, twincentimeters, double{compressionratio});
+  quantities.compressionratio = ratio;
+  if (quantities.calccorrected == 0) {
+    formattext(quantities.answerstring, answerstringsize, staticformat, double{cubicinches},
+               double{cubiccentimeters}, twininches, twincentimeters, double{ratio});
     return 0;
   }
-  correctedcompression = corrected;
-  crankingcompression = cranking;
-  formattext(answerstring, answerstringsize, correctedformat, double{cubicinches},
-             double{cubiccentimeters}, twininches, twincentimeters, double{compressionratio},
-             double{correctedcompression}, double{crankingcompression});
+  quantities.correctedcompression = corrected;
+  quantities.crankingcompression = cranking;
+  formattext(quantities.answerstring, answerstringsize, correctedformat, double{cubicinches},
+             double{cubiccentimeters}, twininches, twincentimeters, double{ratio},
+             double{corrected}, double{cranking});
   return 0;
 }

@@ -1,20 +1,40 @@
-// The one long-lived instance of the engine quantities.
+// The one long-lived instance of the engine quantities, and what makes two records equal.
 #include "engine/quantities.h"
 
-float bore, stroke, dome, chamber, pistonheight, gasketid, gasketthickness, intakeclose,
-    rodlength;
-float cubicinches, cubiccentimeters, compressionratio, correctedcompression, crankingcompression;
-int calccompression = 1;
-int calccorrected = 1;
-char holdingstring[holdingstringsize];
-char errormessagestring[errormessagesize];
-char answerstring[answerstringsize];
+#include <cstring>
 
-void resetquantities() {
-  bore = stroke = dome = chamber = pistonheight = gasketid = gasketthickness = intakeclose =
-      rodlength = 0;
-  cubicinches = cubiccentimeters = compressionratio = correctedcompression =
-      crankingcompression = 0;
-  calccompression = calccorrected = 1;
-  holdingstring[0] = errormessagestring[0] = answerstring[0] = '\0';
+enginequantities quantities;
+
+namespace {
+
+bool samebits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+template <int size>
+bool sametext(const char (&a)[size], const char (&b)[size]) {
+  return std::strncmp(a, b, size) == 0;
+}
+
+}  // namespace
+
+bool operator==(const enginequantities& a, const enginequantities& b) {
+  return samebits(a.bore, b.bore) && samebits(a.stroke, b.stroke) &&
+         samebits(a.dome, b.dome) && samebits(a.chamber, b.chamber) &&
+         samebits(a.pistonheight, b.pistonheight) && samebits(a.gasketid, b.gasketid) &&
+         samebits(a.gasketthickness, b.gasketthickness) &&
+         samebits(a.intakeclose, b.intakeclose) && samebits(a.rodlength, b.rodlength) &&
+         samebits(a.cubicinches, b.cubicinches) &&
+         samebits(a.cubiccentimeters, b.cubiccentimeters) &&
+         samebits(a.compressionratio, b.compressionratio) &&
+         samebits(a.correctedcompression, b.correctedcompression) &&
+         samebits(a.crankingcompression, b.crankingcompression) &&
+         a.calccompression == b.calccompression && a.calccorrected == b.calccorrected &&
+         sametext(a.holdingstring, b.holdingstring) &&
+         sametext(a.errormessagestring, b.errormessagestring) &&
+         sametext(a.answerstring, b.answerstring);
+}
+
+bool operator!=(const enginequantities& a, const enginequantities& b) {
+  return !(a == b);
 }

@@ -23,21 +23,21 @@ bool ischecked(HWND dialog, int id) {
 // The field's text into holdingstring, cut to 19 characters as the dialog manager does;
 // returns how many characters it copied.
 UINT readfieldtext(HWND dialog, int id) {
-  return GetDlgItemTextA(dialog, id, holdingstring, holdingstringsize);
+  return GetDlgItemTextA(dialog, id, quantities.holdingstring, holdingstringsize);
 }
 
 // Reads field id into *quantity; false, and *quantity untouched, when it holds no number.
 bool readfield(HWND dialog, int id, float* quantity) {
   readfieldtext(dialog, id);
-  return readdecimal(holdingstring, quantity);
+  return readdecimal(quantities.holdingstring, quantity);
 }
 
 // Leaves the message of the failed check for the error box; returns the failure status.
 int fail(const char* message) {
   int length = 0;
   for (; message[length] != '\0' && length < errormessagesize - 1; ++length)
-    errormessagestring[length] = message[length];
-  errormessagestring[length] = '\0';
+    quantities.errormessagestring[length] = message[length];
+  quantities.errormessagestring[length] = '\0';
   return 1;
 }
 
@@ -54,35 +54,35 @@ bool choosepreset(HWND dialog, const presetbutton (&presets)[count], float* quan
 }
 
 int readbore(HWND dialog) {
-  if (choosepreset(dialog, borepresets, &bore)) return 0;
+  if (choosepreset(dialog, borepresets, &quantities.bore)) return 0;
   if (!ischecked(dialog, idboreother)) return fail("You must specify a bore size");
-  readfield(dialog, idborefield, &bore);
-  if (bore <= 0.0f || bore > 6.0f) return fail("Invalid bore size");
+  readfield(dialog, idborefield, &quantities.bore);
+  if (quantities.bore <= 0.0f || quantities.bore > 6.0f) return fail("Invalid bore size");
   return 0;
 }
 
 // A head gasket narrower than the bore would overhang into it: show the bore instead.
 // gasketid itself changes only when the field is read again after the stroke.
 void raisegasketbore(HWND dialog) {
-  readfield(dialog, idgasketbore, &gasketid);
-  if (bore > gasketid) {
-    formattext(holdingstring, holdingstringsize, "%1.3f", bore);
-    SetDlgItemTextA(dialog, idgasketbore, holdingstring);
+  readfield(dialog, idgasketbore, &quantities.gasketid);
+  if (quantities.bore > quantities.gasketid) {
+    formattext(quantities.holdingstring, holdingstringsize, "%1.3f", quantities.bore);
+    SetDlgItemTextA(dialog, idgasketbore, quantities.holdingstring);
   }
 }
 
 int readstroke(HWND dialog) {
-  if (choosepreset(dialog, strokepresets, &stroke)) return 0;
+  if (choosepreset(dialog, strokepresets, &quantities.stroke)) return 0;
   if (!ischecked(dialog, idstrokeother)) return fail("You must specify a stroke length");
-  readfield(dialog, idstrokefield, &stroke);
-  if (stroke <= 0.0f || stroke > 6.0f) return fail("Invalid stroke length");
+  readfield(dialog, idstrokefield, &quantities.stroke);
+  if (quantities.stroke <= 0.0f || quantities.stroke > 6.0f) return fail("Invalid stroke length");
   return 0;
 }
 
 // One inch of bore in cc, less the volume measured with the piston one inch down: what
 // the crown adds to (dish) or takes from (dome) the combustion space.
 float domefrominchdown(float measured) {
-  return static_cast<float>(cylindervolumecc(bore, 1.0f) - measured);
+  return static_cast<float>(cylindervolumecc(quantities.bore, 1.0f) - measured);
 }
 
 int readdome(HWND dialog) {
@@ -90,33 +90,35 @@ int readdome(HWND dialog) {
     // An empty field means a flat-top piston; a field of blanks is not empty and reads
     // no number, so the dome stays as it was.
     if (readfieldtext(dialog, iddomefield) == 0) {
-      dome = 0.0f;
+      quantities.dome = 0.0f;
       return 0;
     }
-    readdecimal(holdingstring, &dome);
-    if (dome <= -100.0f || dome > 100.0f) return fail("Invalid dome volume");
+    readdecimal(quantities.holdingstring, &quantities.dome);
+    if (quantities.dome <= -100.0f || quantities.dome > 100.0f) return fail("Invalid dome volume");
     return 0;
   }
   if (ischecked(dialog, idinchdownvolume)) {
     // Only a number read now is turned into a dome: applying the formula again to the
     // dome of an earlier press would give a different dome on every press.
     float measured = 0.0f;
-    if (readfield(dialog, idinchdownfield, &measured)) dome = domefrominchdown(measured);
-    if (dome <= -100.0f || dome > 100.0f) return fail("Invalid 1 down volume");
+    if (readfield(dialog, idinchdownfield, &measured)) quantities.dome = domefrominchdown(measured);
+    if (quantities.dome <= -100.0f || quantities.dome > 100.0f)
+      return fail("Invalid 1 down volume");
     return 0;
   }
-  calccompression = 0;
+  quantities.calccompression = 0;
   return 0;
 }
 
 int readchamber(HWND dialog) {
-  if (choosepreset(dialog, chamberpresets, &chamber)) return 0;
+  if (choosepreset(dialog, chamberpresets, &quantities.chamber)) return 0;
   if (!ischecked(dialog, idchamberother)) {
-    calccompression = 0;
+    quantities.calccompression = 0;
     return 0;
   }
-  readfield(dialog, idchamberfield, &chamber);
-  if (chamber <= 10.0f || chamber > 200.0f) return fail("Invalid chamber volume");
+  readfield(dialog, idchamberfield, &quantities.chamber);
+  if (quantities.chamber <= 10.0f || quantities.chamber > 200.0f)
+    return fail("Invalid chamber volume");
   return 0;
 }
 
@@ -124,17 +126,17 @@ int readchamber(HWND dialog) {
 // double 0.3, so a typed 0.3 (its float lies just above) is rejected.
 int readpistonheight(HWND dialog) {
   if (ischecked(dialog, idheightzero)) {
-    pistonheight = 0.0f;
+    quantities.pistonheight = 0.0f;
   } else if (ischecked(dialog, idheightbelow)) {
-    readfield(dialog, idheightbelowfield, &pistonheight);
+    readfield(dialog, idheightbelowfield, &quantities.pistonheight);
   } else if (ischecked(dialog, idheightabove)) {
     // Negate only a number read now, so an unchanged form gives the same height each press.
     float above = 0.0f;
-    if (readfield(dialog, idheightabovefield, &above)) pistonheight = -above;
+    if (readfield(dialog, idheightabovefield, &above)) quantities.pistonheight = -above;
   }
-  if (pistonheight < -0.3 || pistonheight > 0.3) {
-    formattext(errormessagestring, errormessagesize, "Invalid piston height %2.2f",
-               static_cast<double>(pistonheight));
+  if (quantities.pistonheight < -0.3 || quantities.pistonheight > 0.3) {
+    formattext(quantities.errormessagestring, errormessagesize, "Invalid piston height %2.2f",
+               static_cast<double>(quantities.pistonheight));
     return 1;
   }
   return 0;
@@ -142,10 +144,11 @@ int readpistonheight(HWND dialog) {
 
 int readgasket(HWND dialog) {
   // The field may hold the bore written back above; there is no lower limit.
-  readfield(dialog, idgasketbore, &gasketid);
-  if (gasketid > bore + 0.5) return fail("Invalid gasket bore size");
-  readfield(dialog, idgasketthickness, &gasketthickness);
-  if (gasketthickness < 0.0 || gasketthickness > 0.1) return fail("Invalid gasket thickness");
+  readfield(dialog, idgasketbore, &quantities.gasketid);
+  if (quantities.gasketid > quantities.bore + 0.5) return fail("Invalid gasket bore size");
+  readfield(dialog, idgasketthickness, &quantities.gasketthickness);
+  if (quantities.gasketthickness < 0.0 || quantities.gasketthickness > 0.1)
+    return fail("Invalid gasket thickness");
   return 0;
 }
 
@@ -153,19 +156,23 @@ int readgasket(HWND dialog) {
 // left empty or at 0 means "not given" and brings no message. The flag is cleared first
 // and set only once both are given and within their limits, so a failed check leaves it 0.
 int readcamtiming(HWND dialog) {
-  calccorrected = 0;
-  intakeclose = 0.0f;
-  if (readfieldtext(dialog, idintakeclose) > 0) readdecimal(holdingstring, &intakeclose);
-  if (intakeclose == 0.0f) return 0;
-  if (intakeclose < 10.0f || intakeclose > 90.0f) return fail("Invalid intake close timing");
+  quantities.calccorrected = 0;
+  quantities.intakeclose = 0.0f;
+  if (readfieldtext(dialog, idintakeclose) > 0)
+    readdecimal(quantities.holdingstring, &quantities.intakeclose);
+  if (quantities.intakeclose == 0.0f) return 0;
+  if (quantities.intakeclose < 10.0f || quantities.intakeclose > 90.0f)
+    return fail("Invalid intake close timing");
 
-  rodlength = 0.0f;
-  if (readfieldtext(dialog, idrodlength) > 0) readdecimal(holdingstring, &rodlength);
-  const bool rodgiven = rodlength != 0.0f;
+  quantities.rodlength = 0.0f;
+  if (readfieldtext(dialog, idrodlength) > 0)
+    readdecimal(quantities.holdingstring, &quantities.rodlength);
+  const bool rodgiven = quantities.rodlength != 0.0f;
   // Three strokes in double: with the 3.600 stroke that is just below the float 10.8.
-  if (rodgiven && (rodlength < stroke || rodlength > 3.0f * static_cast<double>(stroke)))
+  if (rodgiven && (quantities.rodlength < quantities.stroke ||
+                   quantities.rodlength > 3.0f * static_cast<double>(quantities.stroke)))
     return fail("Invalid Connecting Rod Length");
-  calccorrected = rodgiven ? 1 : 0;
+  quantities.calccorrected = rodgiven ? 1 : 0;
   return 0;
 }
 
@@ -175,7 +182,7 @@ int getoperatorinput(HWND dialog) {
   if (readbore(dialog) != 0) return 1;
   raisegasketbore(dialog);
   if (readstroke(dialog) != 0) return 1;
-  calccompression = 1;
+  quantities.calccompression = 1;
   if (readdome(dialog) != 0) return 1;
   if (readchamber(dialog) != 0) return 1;
   if (readpistonheight(dialog) != 0) return 1;

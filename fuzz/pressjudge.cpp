@@ -17,12 +17,35 @@ namespace {
 // every quantity of a later step as it was. Steps: 1 bore, 2 gasket bore's first look,
 // 3 stroke, 4 calccompression set, 5 dome, 6 chamber, 7 piston height, 8 gasket bore,
 // 9 gasket thickness, 10 intake closing (and calccorrected), 11 rod length.
-constexpr int firstwritingstep[9] = {1, 3, 5, 6, 7, 2, 9, 10, 11};
-const char* const inputnames[9] = {
-    "bore",     "stroke",          "dome",        "chamber",  "pistonheight",
-    "gasketid", "gasketthickness", "intakeclose", "rodlength"};
-const char* const resultnames[5] = {"cubicinches", "cubiccentimeters", "compressionratio",
-                                    "correctedcompression", "crankingcompression"};
+struct inputquantity {
+  const char* name;
+  float enginequantities::*field;
+  int firstwritingstep;
+};
+const inputquantity inputquantities[] = {
+    {"bore", &enginequantities::bore, 1},
+    {"stroke", &enginequantities::stroke, 3},
+    {"dome", &enginequantities::dome, 5},
+    {"chamber", &enginequantities::chamber, 6},
+    {"pistonheight", &enginequantities::pistonheight, 7},
+    {"gasketid", &enginequantities::gasketid, 2},
+    {"gasketthickness", &enginequantities::gasketthickness, 9},
+    {"intakeclose", &enginequantities::intakeclose, 10},
+    {"rodlength", &enginequantities::rodlength, 11},
+};
+
+// In the order the calculation's stages work them out.
+struct resultquantity {
+  const char* name;
+  float enginequantities::*field;
+};
+const resultquantity resultquantities[] = {
+    {"cubicinches", &enginequantities::cubicinches},
+    {"cubiccentimeters", &enginequantities::cubiccentimeters},
+    {"compressionratio", &enginequantities::compressionratio},
+    {"correctedcompression", &enginequantities::correctedcompression},
+    {"crankingcompression", &enginequantities::crankingcompression},
+};
 
 struct fixedmessage {
   const char* text;
@@ -43,12 +66,6 @@ const fixedmessage fixedmessages[] = {
 };
 const char heightprefix[] = "Invalid piston height ";
 const char clearanceprefix[] = "Invalid clearance volume ";
-
-float* const inputquantities[9] = {
-    &bore,     &stroke,          &dome,        &chamber,  &pistonheight,
-    &gasketid, &gasketthickness, &intakeclose, &rodlength};
-float* const resultquantities[5] = {&cubicinches, &cubiccentimeters, &compressionratio,
-                                    &correctedcompression, &crankingcompression};
 
 // Every edit and button of the form, by the ids the program uses.
 std::vector<int> formids() {
@@ -115,20 +132,24 @@ std::vector<std::string> splitlines(const std::string& text) {
 }
 
 std::string untouchedinputs(const presssnapshot& before, int failedstep) {
-  for (int i = 0; i < 9; ++i)
-    if (firstwritingstep[i] > failedstep && !samebits(*inputquantities[i], before.inputs[i]))
-      return std::string(inputnames[i]) + " changed, though its step was not reached";
-  if (failedstep < 4 && calccompression != before.calccompression)
+  for (const inputquantity& input : inputquantities)
+    if (input.firstwritingstep > failedstep &&
+        !samebits(quantities.*input.field, before.quantities.*input.field))
+      return std::string(input.name) + " changed, though its step was not reached";
+  if (failedstep < 4 && quantities.calccompression != before.quantities.calccompression)
     return "calccompression changed, though its step was not reached";
-  if (failedstep < 10 && calccorrected != before.calccorrected)
+  if (failedstep < 10 && quantities.calccorrected != before.quantities.calccorrected)
     return "calccorrected changed, though its step was not reached";
   return "";
 }
 
-std::string untouchedresults(const presssnapshot& before, int first) {
-  for (int i = first; i < 5; ++i)
-    if (!samebits(*resultquantities[i], before.results[i]))
-      return std::string(resultnames[i]) + " changed, though it was not worked out";
+// Results from the first'th on, in the order of resultquantities.
+std::string untouchedresults(const presssnapshot& before, std::size_t first) {
+  for (std::size_t i = first; i < std::size(resultquantities); ++i) {
+    const resultquantity& result = resultquantities[i];
+    if (!samebits(quantities.*result.field, before.quantities.*result.field))
+      return std::string(result.name) + " changed, though it was not worked out";
+  }
   return "";
 }
 
@@ -139,7 +160,7 @@ std::string formkept(const presssnapshot& before, const presssnapshot& now) {
     const controlstate& was = before.form[i];
     const controlstate& is = now.form[i];
     if (was == is) continue;
-    bool raised = is.id == idgasketbore && is.text == format("%1.3f", bore) &&
+    bool raised = is.id == idgasketbore && is.text == format("%1.3f", quantities.bore) &&
                   is.checked == was.checked && is.enabled == was.enabled;
     if (!raised)
       return "control " + std::to_string(is.id) + " changed: \"" + was.text + "\" became \"" +
@@ -160,16 +181,16 @@ boxverdict judgeinputerror(const std::string& text, const presssnapshot& before)
     // An infinity typed as 1e39 prints as the formatter's "inf".
     bool readable = isfinitefigure(figure, 2) || figure == "inf" || figure == "-inf";
     if (!readable) return {outcome, "height message without a figure: \"" + text + "\""};
-    if (figure != format("%2.2f", pistonheight))
+    if (figure != format("%2.2f", quantities.pistonheight))
       return {outcome, "height message does not show pistonheight: \"" + text + "\""};
-    if (pistonheight >= -0.3 && pistonheight <= 0.3)
+    if (quantities.pistonheight >= -0.3 && quantities.pistonheight <= 0.3)
       return {outcome, "height message for a height within the limits: \"" + text + "\""};
   }
   if (step == 0)
     return {"unrecognised error", "not one of the program's messages: \"" + text + "\""};
   std::string fault = untouchedinputs(before, step);
   if (fault.empty()) fault = untouchedresults(before, 0);
-  if (fault.empty() && answerstring != before.answer)
+  if (fault.empty() && std::strcmp(quantities.answerstring, before.quantities.answerstring) != 0)
     fault = "the results text changed on an input error";
   return {outcome, fault};
 }
@@ -183,7 +204,8 @@ boxverdict judgeclearanceerror(const std::string& text, const presssnapshot& bef
     return {outcome, "clearance message without a figure: \"" + text + "\""};
   if (figure[0] != '-' && figure != "0.00")
     return {outcome, "clearance message for a positive clearance: \"" + text + "\""};
-  if (calccompression != 1) return {outcome, "clearance message without a static ratio asked for"};
+  if (quantities.calccompression != 1)
+    return {outcome, "clearance message without a static ratio asked for"};
   return {outcome, untouchedresults(before, 2)};
 }
 
@@ -204,24 +226,27 @@ const char* const resultlines[5] = {
 // The figures the text must show, from the quantities the calculation stored.
 std::vector<std::string> expectedfigures(std::size_t lines) {
   std::vector<std::string> figures = {
-      format("%2.2f", cubicinches), format("%4.2f", cubiccentimeters),
-      format("%2.2f", 2.0 * cubicinches), format("%4.2f", 2.0 * cubiccentimeters)};
-  if (lines >= 3) figures.push_back(format("%2.2f", compressionratio));
+      format("%2.2f", quantities.cubicinches), format("%4.2f", quantities.cubiccentimeters),
+      format("%2.2f", 2.0 * quantities.cubicinches),
+      format("%4.2f", 2.0 * quantities.cubiccentimeters)};
+  if (lines >= 3) figures.push_back(format("%2.2f", quantities.compressionratio));
   if (lines == 5) {
-    figures.push_back(format("%2.2f", correctedcompression));
-    figures.push_back(format("%2.1f", crankingcompression));
+    figures.push_back(format("%2.2f", quantities.correctedcompression));
+    figures.push_back(format("%2.1f", quantities.crankingcompression));
   }
   return figures;
 }
 
 std::string soundfigures(std::size_t lines) {
-  for (int i = 0; i < 9; ++i)
-    if (!std::isfinite(*inputquantities[i]))
-      return std::string("results worked out from a non-finite ") + inputnames[i];
-  if (!(cubicinches > 0)) return "displacement not above 0";
-  if (lines >= 3 && !(compressionratio > 1)) return "static ratio shown but not above 1";
-  if (lines == 5 && !(correctedcompression > 1)) return "corrected ratio shown but not above 1";
-  if (lines == 5 && !(crankingcompression > 0)) return "cranking pressure shown but not above 0";
+  for (const inputquantity& input : inputquantities)
+    if (!std::isfinite(quantities.*input.field))
+      return std::string("results worked out from a non-finite ") + input.name;
+  if (!(quantities.cubicinches > 0)) return "displacement not above 0";
+  if (lines >= 3 && !(quantities.compressionratio > 1)) return "static ratio shown but not above 1";
+  if (lines == 5 && !(quantities.correctedcompression > 1))
+    return "corrected ratio shown but not above 1";
+  if (lines == 5 && !(quantities.crankingcompression > 0))
+    return "cranking pressure shown but not above 0";
   return "";
 }
 
@@ -229,7 +254,8 @@ boxverdict judgeresults(const shownmessagebox& box, const presssnapshot& before)
   std::vector<std::string> lines = splitlines(box.text);
   std::string outcome = "results, " + std::to_string(lines.size()) + " lines";
   if (box.type != MB_OK) return {outcome, "results box is not a plain OK box"};
-  std::size_t expected = calccompression == 0 ? 2 : calccorrected == 0 ? 3 : 5;
+  std::size_t expected =
+      quantities.calccompression == 0 ? 2 : quantities.calccorrected == 0 ? 3 : 5;
   if (lines.size() != expected)
     return {outcome, "results text has " + std::to_string(lines.size()) +
                          " lines, the flags ask for " + std::to_string(expected)};
@@ -259,11 +285,7 @@ boxverdict judgeabout(const shownmessagebox& box, const presssnapshot& before) {
 
 presssnapshot snapshotpress(HWND dialog) {
   presssnapshot shot;
-  for (int i = 0; i < 9; ++i) shot.inputs[i] = *inputquantities[i];
-  for (int i = 0; i < 5; ++i) shot.results[i] = *resultquantities[i];
-  shot.calccompression = calccompression;
-  shot.calccorrected = calccorrected;
-  shot.answer = answerstring;
+  shot.quantities = quantities;
   if (dialog == nullptr) return shot;
   for (int id : formids()) {
     static char text[65536];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/quantities.h"
 #include "user32/memory/memorybackend.h"
 
 // One control of the form as the operator sees it.
@@ -19,15 +20,9 @@ struct controlstate {
   }
 };
 
-// Everything a press could change: the engine quantities, the results text and the form.
+// Everything a press could change: the engine quantities, texts included, and the form.
 struct presssnapshot {
-  float inputs[9];   // bore, stroke, dome, chamber, pistonheight, gasketid, gasketthickness,
-                     // intakeclose, rodlength
-  float results[5];  // cubicinches, cubiccentimeters, compressionratio,
-                     // correctedcompression, crankingcompression
-  int calccompression;
-  int calccorrected;
-  std::string answer;
+  enginequantities quantities;
   std::vector<controlstate> form;  // empty when no dialog was given
 };
 presssnapshot snapshotpress(HWND dialog);

@@ -30,7 +30,7 @@ std::string fuzzsession(const std::uint8_t* data, std::size_t size) {
   std::FILE* in = fmemopen(&script[0], script.size(), "r");
   if (in == nullptr) return "could not open the script";
 
-  resetquantities();  // every input is a fresh run of the program
+  quantities = {};  // every input is a fresh run of the program
   std::string faults;
   presssnapshot before;
   HWND dialog = nullptr;

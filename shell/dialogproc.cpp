@@ -48,10 +48,10 @@ void chooseoption(HWND dialog, int button) {
 
 void calculate(HWND dialog) {
   if (getoperatorinput(dialog) != 0 || calculatecompression(dialog) != 0) {
-    MessageBoxA(dialog, errormessagestring, "Error", MB_ICONERROR);
+    MessageBoxA(dialog, quantities.errormessagestring, "Error", MB_ICONERROR);
     return;
   }
-  MessageBoxA(dialog, answerstring, "Calculation Results", MB_OK);
+  MessageBoxA(dialog, quantities.answerstring, "Calculation Results", MB_OK);
 }
 
 void runcommand(HWND dialog, int command) {

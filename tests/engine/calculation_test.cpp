@@ -26,26 +26,26 @@ struct engineresults {
 };
 
 void storeinputs(const engineinputs& in) {
-  bore = in.bore;
-  stroke = in.stroke;
-  dome = in.dome;
-  chamber = in.chamber;
-  pistonheight = in.pistonheight;
-  gasketid = in.gasketid;
-  gasketthickness = in.gasketthickness;
-  intakeclose = in.intakeclose;
-  rodlength = in.rodlength;
-  calccompression = in.calccompression;
-  calccorrected = in.calccorrected;
+  quantities.bore = in.bore;
+  quantities.stroke = in.stroke;
+  quantities.dome = in.dome;
+  quantities.chamber = in.chamber;
+  quantities.pistonheight = in.pistonheight;
+  quantities.gasketid = in.gasketid;
+  quantities.gasketthickness = in.gasketthickness;
+  quantities.intakeclose = in.intakeclose;
+  quantities.rodlength = in.rodlength;
+  quantities.calccompression = in.calccompression;
+  quantities.calccorrected = in.calccorrected;
 }
 
 // Every test starts from fresh quantities with the results at `untouched`.
 class CalculationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetquantities();
-    cubicinches = cubiccentimeters = compressionratio = correctedcompression =
-        crankingcompression = untouched;
+    quantities = {};
+    quantities.cubicinches = quantities.cubiccentimeters = quantities.compressionratio =
+        quantities.correctedcompression = quantities.crankingcompression = untouched;
   }
 };
 
@@ -222,15 +222,15 @@ TEST_P(CalculationCaseTest, StoresResultsAndComposesText) {
   const calculationcase& c = GetParam();
   storeinputs(c.inputs);
   EXPECT_EQ(calculatecompression(nullptr), 0);
-  EXPECT_EQ(cubicinches, c.results.cubicinches);
-  EXPECT_EQ(cubiccentimeters, c.results.cubiccentimeters);
-  EXPECT_EQ(compressionratio, c.results.compressionratio);
-  EXPECT_EQ(correctedcompression, c.results.correctedcompression);
-  EXPECT_EQ(crankingcompression, c.results.crankingcompression);
-  EXPECT_STREQ(answerstring, c.answer);
+  EXPECT_EQ(quantities.cubicinches, c.results.cubicinches);
+  EXPECT_EQ(quantities.cubiccentimeters, c.results.cubiccentimeters);
+  EXPECT_EQ(quantities.compressionratio, c.results.compressionratio);
+  EXPECT_EQ(quantities.correctedcompression, c.results.correctedcompression);
+  EXPECT_EQ(quantities.crankingcompression, c.results.crankingcompression);
+  EXPECT_STREQ(quantities.answerstring, c.answer);
   // The whole text fits, terminator included, whatever the figures.
   EXPECT_LT(std::strlen(c.answer), static_cast<std::size_t>(answerstringsize));
-  EXPECT_EQ(errormessagestring[0], '\0');
+  EXPECT_EQ(quantities.errormessagestring[0], '\0');
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CalculationCaseTest, ::testing::ValuesIn(calculationcases),
@@ -242,8 +242,8 @@ TEST_F(CalculationTest, PlainRatioIsSweptPlusChamberOverChamber) {
   storeinputs({3.875f, 4.25f, 0.0f, 85.0f, 0.0f, 3.875f, 0.0f, 0.0f, 0.0f, 1, 0});
   calculatecompression(nullptr);
   const double chambervolume = 85.0f;
-  EXPECT_EQ(compressionratio,
-            static_cast<float>((cubiccentimeters + chambervolume) / chambervolume));
+  EXPECT_EQ(quantities.compressionratio,
+            static_cast<float>((quantities.cubiccentimeters + chambervolume) / chambervolume));
 }
 
 // The cylinder volume in cc, in double as the deck, the gasket and the dome from one inch
@@ -299,15 +299,15 @@ TEST_P(ClearanceTest, RefusesRatioAndKeepsDisplacement) {
   const clearancecase& c = GetParam();
   storeinputs({3.875f, 4.25f, c.dome, c.chamber, 0.0f, 3.875f, 0.0f, 30.0f, 7.44f, 1, 1});
   EXPECT_EQ(calculatecompression(nullptr), 1);
-  EXPECT_STREQ(errormessagestring, c.message);
-  EXPECT_EQ(cubicinches, 0x1.90f866p+5f);
-  EXPECT_EQ(cubiccentimeters, 0x1.9aab9ep+9f);
-  EXPECT_STREQ(answerstring,
+  EXPECT_STREQ(quantities.errormessagestring, c.message);
+  EXPECT_EQ(quantities.cubicinches, 0x1.90f866p+5f);
+  EXPECT_EQ(quantities.cubiccentimeters, 0x1.9aab9ep+9f);
+  EXPECT_STREQ(quantities.answerstring,
                "Single Cylinder Displacement = 50.12ci (821.34cc)\n"
                "Twin   Cylinder Displacement = 100.24ci (1642.68cc)");
-  EXPECT_EQ(compressionratio, untouched);
-  EXPECT_EQ(correctedcompression, untouched);
-  EXPECT_EQ(crankingcompression, untouched);
+  EXPECT_EQ(quantities.compressionratio, untouched);
+  EXPECT_EQ(quantities.correctedcompression, untouched);
+  EXPECT_EQ(quantities.crankingcompression, untouched);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clearances, ClearanceTest, ::testing::ValuesIn(clearancecases),

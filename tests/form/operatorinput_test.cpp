@@ -45,11 +45,13 @@ const char* const observednames[] = {
 };
 
 float observe(observed what) {
-  float* const quantities[] = {&bore,     &stroke,          &dome,        &chamber,  &pistonheight,
-                               &gasketid, &gasketthickness, &intakeclose, &rodlength};
-  if (what == ocalccompression) return static_cast<float>(calccompression);
-  if (what == ocalccorrected) return static_cast<float>(calccorrected);
-  return *quantities[what];
+  float* const inputs[] = {
+      &quantities.bore, &quantities.stroke, &quantities.dome, &quantities.chamber,
+      &quantities.pistonheight, &quantities.gasketid, &quantities.gasketthickness,
+      &quantities.intakeclose, &quantities.rodlength};
+  if (what == ocalccompression) return static_cast<float>(quantities.calccompression);
+  if (what == ocalccorrected) return static_cast<float>(quantities.calccorrected);
+  return *inputs[what];
 }
 
 struct expectation {
@@ -74,7 +76,7 @@ enum class formstart { freshform, validengine };
 class inputform : public testing::Test {
  protected:
   void SetUp() override {
-    resetquantities();  // each test starts as the program's first press does
+    quantities = {};  // each test starts as the program's first press does
     useinmemorybackend();
     dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, ignoreeverything, 0);
     ASSERT_NE(dialog, nullptr);
@@ -329,10 +331,10 @@ TEST_P(formcasetest, readsorrejectstheform) {
 
   int status = press();
   if (c.message == passes) {
-    EXPECT_EQ(status, 0) << "rejected with \"" << errormessagestring << "\"";
+    EXPECT_EQ(status, 0) << "rejected with \"" << quantities.errormessagestring << "\"";
   } else {
     EXPECT_EQ(status, 1);
-    EXPECT_STREQ(errormessagestring, c.message);
+    EXPECT_STREQ(quantities.errormessagestring, c.message);
   }
   for (const expectation& e : c.after)
     EXPECT_FLOAT_EQ(observe(e.what), e.value) << observednames[e.what];
@@ -391,14 +393,14 @@ TEST_P(repeattest, samepresssameresult) {
   startfrom(formstart::validengine);
   apply(c.clicks, c.first);
   int firststatus = press();
-  std::string firstmessage = errormessagestring;
+  std::string firstmessage = quantities.errormessagestring;
   EXPECT_FLOAT_EQ(observe(c.what), c.expected) << observednames[c.what];
 
   apply({}, c.later);
   for (int again = 0; again < 2; ++again) {
     SCOPED_TRACE(again == 0 ? "second press" : "third press");
     EXPECT_EQ(press(), firststatus);
-    EXPECT_EQ(std::string(errormessagestring), firstmessage);
+    EXPECT_EQ(std::string(quantities.errormessagestring), firstmessage);
     EXPECT_FLOAT_EQ(observe(c.what), c.expected) << observednames[c.what];
   }
 }
@@ -417,26 +419,26 @@ TEST_F(persistence, emptyotherborekeepstheearlierbore) {
   startfrom(formstart::validengine);
   ASSERT_EQ(press(), 0);
   click(idboreother);
-  EXPECT_EQ(press(), 0) << errormessagestring;
-  EXPECT_EQ(bore, 3.875f);
+  EXPECT_EQ(press(), 0) << quantities.errormessagestring;
+  EXPECT_EQ(quantities.bore, 3.875f);
 }
 
 TEST_F(persistence, failedpresskeepswhatitstored) {
   apply({idboreother, idstrokeother, iddomevolume, idchamberother},
         {{idborefield, "3.7"}, {idstrokefield, "4.1"}, {idchamberfield, "5"}});
   ASSERT_EQ(press(), 1);
-  EXPECT_STREQ(errormessagestring, "Invalid chamber volume");
-  EXPECT_EQ(bore, 3.7f);
-  EXPECT_EQ(stroke, 4.1f);
-  EXPECT_EQ(chamber, 5.0f);
-  EXPECT_EQ(calccompression, 1);
+  EXPECT_STREQ(quantities.errormessagestring, "Invalid chamber volume");
+  EXPECT_EQ(quantities.bore, 3.7f);
+  EXPECT_EQ(quantities.stroke, 4.1f);
+  EXPECT_EQ(quantities.chamber, 5.0f);
+  EXPECT_EQ(quantities.calccompression, 1);
 
   // The emptied bore and stroke fields supply nothing: the failed press's values hold.
   apply({}, {{idborefield, ""}, {idstrokefield, ""}, {idchamberfield, "80"}});
-  EXPECT_EQ(press(), 0) << errormessagestring;
-  EXPECT_EQ(bore, 3.7f);
-  EXPECT_EQ(stroke, 4.1f);
-  EXPECT_EQ(chamber, 80.0f);
+  EXPECT_EQ(press(), 0) << quantities.errormessagestring;
+  EXPECT_EQ(quantities.bore, 3.7f);
+  EXPECT_EQ(quantities.stroke, 4.1f);
+  EXPECT_EQ(quantities.chamber, 80.0f);
 }
 
 TEST_F(persistence, emptiedgasketfieldisnotrefilled) {
@@ -444,9 +446,9 @@ TEST_F(persistence, emptiedgasketfieldisnotrefilled) {
   settext(idgasketbore, "3.9");
   ASSERT_EQ(press(), 0);
   settext(idgasketbore, "");
-  EXPECT_EQ(press(), 0) << errormessagestring;
+  EXPECT_EQ(press(), 0) << quantities.errormessagestring;
   EXPECT_EQ(fieldtext(idgasketbore), "");
-  EXPECT_EQ(gasketid, 3.9f);
+  EXPECT_EQ(quantities.gasketid, 3.9f);
 }
 
 TEST_F(persistence, emptydomefieldiszerobutblanksarenot) {
@@ -455,35 +457,35 @@ TEST_F(persistence, emptydomefieldiszerobutblanksarenot) {
   ASSERT_EQ(press(), 0);
   settext(iddomefield, "   ");
   ASSERT_EQ(press(), 0);
-  EXPECT_EQ(dome, 20.0f);
+  EXPECT_EQ(quantities.dome, 20.0f);
   settext(iddomefield, "");
   ASSERT_EQ(press(), 0);
-  EXPECT_EQ(dome, 0.0f);
+  EXPECT_EQ(quantities.dome, 0.0f);
 }
 
 TEST_F(persistence, rodisreadonlywithanintakeclosing) {
   startfrom(formstart::validengine);
   apply({}, {{idintakeclose, "30"}, {idrodlength, "7.44"}});
   ASSERT_EQ(press(), 0);
-  EXPECT_EQ(rodlength, 7.44f);
+  EXPECT_EQ(quantities.rodlength, 7.44f);
 
   // Without an intake closing the rod field is neither read nor cleared.
   apply({}, {{idintakeclose, ""}, {idrodlength, "99"}});
-  ASSERT_EQ(press(), 0) << errormessagestring;
-  EXPECT_EQ(calccorrected, 0);
-  EXPECT_EQ(rodlength, 7.44f);
+  ASSERT_EQ(press(), 0) << quantities.errormessagestring;
+  EXPECT_EQ(quantities.calccorrected, 0);
+  EXPECT_EQ(quantities.rodlength, 7.44f);
 
   // An intake field with text but no number starts again from "not given".
   apply({}, {{idintakeclose, "abc"}, {idrodlength, "7.44"}});
   ASSERT_EQ(press(), 0);
-  EXPECT_EQ(intakeclose, 0.0f);
-  EXPECT_EQ(calccorrected, 0);
+  EXPECT_EQ(quantities.intakeclose, 0.0f);
+  EXPECT_EQ(quantities.calccorrected, 0);
 
   // With an intake closing but an empty rod field, the rod is 0 and not kept.
   apply({}, {{idintakeclose, "30"}, {idrodlength, ""}});
   ASSERT_EQ(press(), 0);
-  EXPECT_EQ(rodlength, 0.0f);
-  EXPECT_EQ(calccorrected, 0);
+  EXPECT_EQ(quantities.rodlength, 0.0f);
+  EXPECT_EQ(quantities.calccorrected, 0);
 }
 
 }  // namespace

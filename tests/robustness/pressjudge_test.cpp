@@ -17,10 +17,10 @@ namespace {
 // A typical engine, all five lines: 3.875 bore, 4.250 stroke, flat top, 85 cc, flush
 // piston, 3.875 by .030 gasket, intake closing 30, rod 7.44.
 void typicalengine() {
-  resetquantities();
-  bore = 3.875f, stroke = 4.25f, chamber = 85.0f, gasketid = 3.875f, gasketthickness = 0.03f;
-  intakeclose = 30.0f, rodlength = 7.44f;
-  calccompression = 1, calccorrected = 1;
+  quantities = {};
+  quantities.bore = 3.875f, quantities.stroke = 4.25f, quantities.chamber = 85.0f;
+  quantities.gasketid = 3.875f, quantities.gasketthickness = 0.03f;
+  quantities.intakeclose = 30.0f, quantities.rodlength = 7.44f;
 }
 
 struct judgecase {
@@ -53,7 +53,7 @@ const judgecase judgecases[] = {
      [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid gasket thickness"); }, ""},
     {"heighterror",
      [](shownmessagebox* b, presssnapshot*) {
-       pistonheight = -0.35f;
+       quantities.pistonheight = -0.35f;
        seterror(b, "Invalid piston height -0.35");
      },
      ""},
@@ -89,19 +89,20 @@ const judgecase judgecases[] = {
      [](shownmessagebox* b, presssnapshot*) { b->text.resize(b->text.find("\nCorrected")); },
      "flags ask for 5"},
     {"trailinglinefeed", [](shownmessagebox* b, presssnapshot*) { b->text += "\n"; }, "lines"},
-    {"figurenotstored", [](shownmessagebox*, presssnapshot*) { cubicinches += 1.0f; },
+    {"figurenotstored",
+     [](shownmessagebox*, presssnapshot*) { quantities.cubicinches += 1.0f; },
      "does not show the stored"},
     {"ratiobelowone",
      [](shownmessagebox* b, presssnapshot*) {
-       compressionratio = 0.95f;
+       quantities.compressionratio = 0.95f;
        setstaticratio(b, "0.95");
      },
      "not above 1"},
     {"threelineschangedcorrected",
      [](shownmessagebox* b, presssnapshot* before) {
-       calccorrected = 0;
+       quantities.calccorrected = 0;
        b->text.resize(b->text.find("\nCorrected"));
-       before->results[3] = 1.5f;
+       before->quantities.correctedcompression = 1.5f;
      },
      "correctedcompression changed"},
     // Error texts and what a failed press must leave alone.
@@ -109,13 +110,13 @@ const judgecase judgecases[] = {
      [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid bore size "); }, "not one of"},
     {"heightonedecimal",
      [](shownmessagebox* b, presssnapshot*) {
-       pistonheight = 0.35f;
+       quantities.pistonheight = 0.35f;
        seterror(b, "Invalid piston height 0.3");
      },
      "without a figure"},
     {"heightnotstored",
      [](shownmessagebox* b, presssnapshot*) {
-       pistonheight = 0.35f;
+       quantities.pistonheight = 0.35f;
        seterror(b, "Invalid piston height 0.40");
      },
      "does not show"},
@@ -125,19 +126,19 @@ const judgecase judgecases[] = {
     {"clearancechangedratio",
      [](shownmessagebox* b, presssnapshot* before) {
        seterror(b, "Invalid clearance volume 0.00cc");
-       before->results[2] = 2.0f;
+       before->quantities.compressionratio = 2.0f;
      },
      "compressionratio changed"},
     {"borefailurechangedstroke",
      [](shownmessagebox* b, presssnapshot* before) {
        seterror(b, "Invalid bore size");
-       before->inputs[1] = 3.6f;
+       before->quantities.stroke = 3.6f;
      },
      "stroke changed"},
     {"inputerrorchangedresults",
      [](shownmessagebox* b, presssnapshot* before) {
        seterror(b, "Invalid Connecting Rod Length");
-       before->results[0] = 1.0f;
+       before->quantities.cubicinches = 1.0f;
      },
      "cubicinches changed"},
     {"aboutwithoutversion",
@@ -155,7 +156,7 @@ TEST_P(judgeboxes, namesthefault) {
   ASSERT_EQ(calculatecompression(nullptr), 0);
   // As if the press had changed nothing: each case spoils what it is about.
   presssnapshot before = snapshotpress(nullptr);
-  shownmessagebox box{nullptr, "Calculation Results", answerstring, MB_OK};
+  shownmessagebox box{nullptr, "Calculation Results", quantities.answerstring, MB_OK};
   GetParam().spoil(&box, &before);
   boxverdict verdict = judgebox(box, nullptr, before);
   if (*GetParam().fault == '\0')
@@ -188,7 +189,7 @@ class judgeform : public testing::Test {
   }
   void TearDown() override { DestroyWindow(dialog); }
   std::string fault() {
-    shownmessagebox box{dialog, "Calculation Results", answerstring, MB_OK};
+    shownmessagebox box{dialog, "Calculation Results", quantities.answerstring, MB_OK};
     return judgebox(box, dialog, before).fault;
   }
   HWND dialog = nullptr;

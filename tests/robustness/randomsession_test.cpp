@@ -49,7 +49,7 @@ class randomsession {
       : random_(random), outcomes_(outcomes) {}
 
   void run() {
-    resetquantities();  // a fresh start of the program
+    quantities = {};  // a fresh start of the program
     memorybackendhooks hooks;
     hooks.messagebox = [this](const shownmessagebox& box) { judge(box); };
     hooks.idle = [this] { return next(); };
