@@ -278,6 +278,9 @@ boxverdict judgeabout(const shownmessagebox& box, const presssnapshot& before) {
     return {"About", "About text does not open with the title and version"};
   std::string fault = untouchedinputs(before, 0);
   if (fault.empty()) fault = untouchedresults(before, 0);
+  // Nor anything else of the engine's: flags and texts too.
+  if (fault.empty() && quantities != before.quantities)
+    fault = "About changed the engine quantities";
   return {"About", fault};
 }
 

@@ -221,6 +221,7 @@ class CalculationCaseTest : public CalculationTest,
 TEST_P(CalculationCaseTest, StoresResultsAndComposesText) {
   const calculationcase& c = GetParam();
   storeinputs(c.inputs);
+  const enginequantities before = quantities;
   EXPECT_EQ(calculatecompression(nullptr), 0);
   EXPECT_EQ(quantities.cubicinches, c.results.cubicinches);
   EXPECT_EQ(quantities.cubiccentimeters, c.results.cubiccentimeters);
@@ -231,6 +232,19 @@ TEST_P(CalculationCaseTest, StoresResultsAndComposesText) {
   // The whole text fits, terminator included, whatever the figures.
   EXPECT_LT(std::strlen(c.answer), static_cast<std::size_t>(answerstringsize));
   EXPECT_EQ(quantities.errormessagestring[0], '\0');
+
+  // Nothing else in the record changes: the inputs, the flags and the other texts stay.
+  enginequantities expected = before;
+  expected.cubicinches = c.results.cubicinches;
+  expected.cubiccentimeters = c.results.cubiccentimeters;
+  expected.compressionratio = c.results.compressionratio;
+  expected.correctedcompression = c.results.correctedcompression;
+  expected.crankingcompression = c.results.crankingcompression;
+  std::strcpy(expected.answerstring, c.answer);
+  EXPECT_TRUE(quantities == expected);
+  // The results depend on the inputs alone: another press gives the same record.
+  EXPECT_EQ(calculatecompression(nullptr), 0);
+  EXPECT_TRUE(quantities == expected) << "the second calculation differs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CalculationCaseTest, ::testing::ValuesIn(calculationcases),

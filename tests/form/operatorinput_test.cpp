@@ -397,11 +397,17 @@ TEST_P(repeattest, samepresssameresult) {
   EXPECT_FLOAT_EQ(observe(c.what), c.expected) << observednames[c.what];
 
   apply({}, c.later);
+  enginequantities second;
   for (int again = 0; again < 2; ++again) {
     SCOPED_TRACE(again == 0 ? "second press" : "third press");
     EXPECT_EQ(press(), firststatus);
     EXPECT_EQ(std::string(quantities.errormessagestring), firstmessage);
     EXPECT_FLOAT_EQ(observe(c.what), c.expected) << observednames[c.what];
+    // From the second press on the form is the same, and so is every quantity and text.
+    if (again == 0)
+      second = quantities;
+    else
+      EXPECT_TRUE(quantities == second);
   }
 }
 

@@ -141,6 +141,18 @@ const judgecase judgecases[] = {
        before->quantities.cubicinches = 1.0f;
      },
      "cubicinches changed"},
+    {"aboutchangedflag",
+     [](shownmessagebox* b, presssnapshot* before) {
+       *b = {nullptr, "About ...", "Engine Compression Calculator V1.1", MB_ICONINFORMATION};
+       before->quantities.calccorrected = 0;
+     },
+     "calccorrected changed"},
+    {"aboutchangedtext",
+     [](shownmessagebox* b, presssnapshot* before) {
+       *b = {nullptr, "About ...", "Engine Compression Calculator V1.1", MB_ICONINFORMATION};
+       before->quantities.holdingstring[0] = '9';
+     },
+     "About changed the engine quantities"},
     {"aboutwithoutversion",
      [](shownmessagebox* b, presssnapshot*) {
        *b = {nullptr, "About ...", "Engine Compression Calculator", MB_ICONINFORMATION};
