@@ -9,6 +9,7 @@
 #include "engine/quantities.h"
 #include "form/decimalreader.h"
 #include "form/ids.h"
+#include "form/presets.h"
 
 namespace {
 

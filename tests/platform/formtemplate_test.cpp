@@ -11,6 +11,7 @@
 #include <string>
 
 #include "form/ids.h"
+#include "form/presets.h"
 #include "user32/dialogtemplate.h"
 #include "user32/resourcescript.h"
 
@@ -156,7 +157,7 @@ TEST(formtemplate, DialogFrameIsTheForms) {
   EXPECT_EQ(d.y, 0);
   EXPECT_EQ(d.width, 264);
   EXPECT_EQ(d.height, 375);
-  EXPECT_EQ(d.caption, "Engine Compression Calculator");
+  EXPECT_EQ(d.caption, programtitle);
   EXPECT_EQ(d.fontface, "MS Sans Serif");
   EXPECT_EQ(d.fontpoints, 8);
   EXPECT_TRUE(d.centred);
@@ -165,7 +166,7 @@ TEST(formtemplate, DialogFrameIsTheForms) {
             (std::set<std::string>{"WS_POPUP", "WS_CAPTION", "WS_SYSMENU", "WS_THICKFRAME",
                                    "WS_MINIMIZEBOX", "WS_MAXIMIZEBOX", "DS_SETFONT", "DS_CENTER"}));
   EXPECT_EQ(d.exstyles, std::vector<std::string>{"WS_EX_CLIENTEDGE"});
-  EXPECT_EQ(d.menuname, "IDR_MENU1");
+  EXPECT_EQ(d.menuname, std::to_string(idmenu));
 }
 
 TEST(formtemplate, MenuHasExitAndAboutWithTheirCommands) {
@@ -200,7 +201,8 @@ TEST(formtemplate, RadioGroupsAreTheHundredsOfTheIds) {
     }
     EXPECT_EQ(c.id / 100, group) << c.id << " shares a group with another hundred";
   }
-  EXPECT_EQ(radios, std::set<int>(std::begin(radiobuttonids), std::end(radiobuttonids)));
+  radiobuttonlist derived = radiobuttons();
+  EXPECT_EQ(radios, std::set<int>(derived.begin(), derived.end()));
 }
 
 // Each owned field is the disabled edit right after its button in tab order.
@@ -217,7 +219,8 @@ TEST(formtemplate, OwnedFieldsFollowTheirButtonsAndStartDisabled) {
 }
 
 TEST(formtemplate, PresetButtonsAreRadioButtonsOfTheirGroup) {
-  std::set<int> radios(std::begin(radiobuttonids), std::end(radiobuttonids));
+  radiobuttonlist derived = radiobuttons();
+  std::set<int> radios(derived.begin(), derived.end());
   auto expectradios = [&](const auto& table, int hundred) {
     for (const presetbutton& p : table)
       EXPECT_TRUE(radios.count(p.id) && p.id / 100 == hundred) << p.id;
@@ -236,7 +239,9 @@ TEST(formtemplate, CompiledScriptIsTheScriptOnDisk) {
   EXPECT_EQ(text.str(), installedresourcescript());
   std::vector<dialogtemplate> dialogs;
   std::string error;
-  EXPECT_TRUE(parseresourcescript(installedresourcescript(), &dialogs, &error)) << error;
+  EXPECT_TRUE(parseresourcescript(installedresourcescript(), &dialogs, &error,
+                                  installedresourceincludes()))
+      << error;
 }
 
 }  // namespace
