@@ -8,6 +8,10 @@ target_include_directories(platformapi INTERFACE ${PROJECT_SOURCE_DIR}
                                                  ${PROJECT_SOURCE_DIR}/shell/seam/windows)
 
 set(COMPCALC_RESOURCES ${PROJECT_SOURCE_DIR}/resources/compcalc.rc)
+# The script includes form/ids.h from the source root, which each program's include path
+# holds (platformapi); a change to the header compiles the script again.
+set_source_files_properties(${COMPCALC_RESOURCES} PROPERTIES
+                            OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/form/ids.h)
 
 # compcalc_windowsprogram(target): statically linked, so no libgcc, libstdc++ or
 # winpthread DLL is needed beside the exe, and stripped.

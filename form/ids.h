@@ -1,89 +1,68 @@
-// Control ids of the calculator form and the preset values behind its radio buttons.
+// The calculator form's ids and title, written once: the resource script includes this
+// header and so does the code. Only #define lines and comments: windres's preprocessor and
+// our layer's script reader both read it, and the reader refuses anything else.
 // Ids run one hundred per input group: 2xx bore, 3xx stroke, 4xx piston dome, 5xx chamber,
-// 6xx piston height, 7xx head gasket, 8xx cam timing. The resource script uses the same
-// numbers; a test holds the two together.
+// 6xx piston height, 7xx head gasket, 8xx cam timing. The preset tables are form/presets.h.
 #pragma once
 
+// The dialog's caption and the About box's first words. No doubled quote: C++ would read
+// it as two texts joined, the resource script as one quote.
+#define programtitle "Engine Compression Calculator"
+
 // Commands.
-constexpr int idcalculate = 1;  // the default push button; Enter sends it too
-constexpr int idexit = 2;       // File > Exit; Escape and the close box send it too
-constexpr int idabout = 100;    // Help > About...
+#define idcalculate 1  // the default push button; Enter sends it too
+#define idexit 2       // File > Exit; Escape and the close box send it too
+#define idabout 100    // Help > About...
 
-constexpr int iddialog = 102;   // the dialog template
-constexpr int idicon = 101;     // asked for at start-up; the resources carry no such icon
-constexpr int idgroupbox = 103;  // shared by every group box, never addressed
-constexpr int idlabel = 104;     // shared by every label, never addressed
+#define idicon 101      // asked for at start-up; the resources carry no such icon
+#define iddialog 102    // the dialog template
+#define idgroupbox 103  // shared by every group box, never addressed
+#define idlabel 104     // shared by every label, never addressed
+#define idmenu 105      // the dialog's menu bar
 
-// Bore.
-constexpr int idboreother = 208;
-constexpr int idborefield = 209;
-// Stroke.
-constexpr int idstrokeother = 306;
-constexpr int idstrokefield = 307;
+// Bore: the common bores, "Other:" and its field.
+#define idbore3498 200
+#define idbore3515 201
+#define idbore3563 202
+#define idbore3813 203
+#define idbore3875 204
+#define idbore3938 205
+#define idbore4125 206
+#define idbore4250 207
+#define idboreother 208
+#define idborefield 209
+// Stroke: the common strokes, "Other:" and its field.
+#define idstroke3125 300
+#define idstroke3600 301
+#define idstroke3625 302
+#define idstroke3813 303
+#define idstroke4000 304
+#define idstroke4250 305
+#define idstrokeother 306
+#define idstrokefield 307
+#define idstroke4375 308
+#define idstroke4625 309
 // Piston dome.
-constexpr int iddomevolume = 400;
-constexpr int iddomefield = 401;
-constexpr int idinchdownvolume = 402;  // volume measured with the piston one inch down
-constexpr int idinchdownfield = 403;
+#define iddomevolume 400
+#define iddomefield 401
+#define idinchdownvolume 402  // volume measured with the piston one inch down
+#define idinchdownfield 403
 // Chamber.
-constexpr int idchamberother = 502;
-constexpr int idchamberfield = 503;
+#define idchamber62 500
+#define idchamber67 501
+#define idchamberother 502
+#define idchamberfield 503
+#define idchamber78 504
+#define idchamber85 505
 // Piston height.
-constexpr int idheightzero = 600;
-constexpr int idheightbelow = 601;
-constexpr int idheightbelowfield = 602;
-constexpr int idheightabove = 603;
-constexpr int idheightabovefield = 604;
+#define idheightzero 600
+#define idheightbelow 601
+#define idheightbelowfield 602
+#define idheightabove 603
+#define idheightabovefield 604
 // Head gasket.
-constexpr int idgasketbore = 700;
-constexpr int idgasketthickness = 701;
+#define idgasketbore 700
+#define idgasketthickness 701
 // Cam timing.
-constexpr int idintakeclose = 800;
-constexpr int idrodlength = 801;
-
-// A radio button that stands for a fixed value. linkedtext, when there is one, is what
-// choosing the button writes into the linked field (gasket bore for a bore, rod length for
-// a stroke); the value is what the input step stores. Rows are in the order the input
-// step tests the buttons.
-struct presetbutton {
-  int id;
-  float value;
-  const char* linkedtext;  // nullptr: the button writes nothing
-};
-
-// The caption shows three decimals; the stored value is the bore itself.
-constexpr presetbutton borepresets[] = {
-    {200, 3.498f, "3.550"},  {201, 3.515f, "3.550"}, {202, 3.5625f, "3.563"},
-    {203, 3.8125f, "3.813"}, {204, 3.875f, "3.875"}, {205, 3.9375f, "3.938"},
-    {206, 4.125f, "4.125"},  {207, 4.25f, "4.250"},
-};
-constexpr presetbutton strokepresets[] = {
-    {300, 3.125f, "7.270"},  {301, 3.6f, nullptr},   {302, 3.625f, nullptr},
-    {303, 3.8125f, "6.926"}, {304, 4.0f, "7.666"},   {305, 4.25f, "7.440"},
-    {308, 4.375f, nullptr},  {309, 4.625f, nullptr},
-};
-constexpr presetbutton chamberpresets[] = {
-    {500, 62.0f, nullptr}, {501, 67.0f, nullptr}, {504, 78.0f, nullptr}, {505, 85.0f, nullptr},
-};
-
-// "Other:" and option buttons each own the edit field beside them; a field is enabled only
-// while its button is the chosen one of its group.
-struct ownedfield {
-  int button;
-  int field;
-};
-constexpr ownedfield ownedfields[] = {
-    {idboreother, idborefield},         {idstrokeother, idstrokefield},
-    {iddomevolume, iddomefield},        {idinchdownvolume, idinchdownfield},
-    {idchamberother, idchamberfield},   {idheightbelow, idheightbelowfield},
-    {idheightabove, idheightabovefield},
-};
-
-// Every radio button of the form. A button's group is its hundred (id / 100).
-constexpr int radiobuttonids[] = {
-    200, 201, 202, 203, 204, 205, 206, 207, 208,       // bore
-    300, 301, 302, 303, 304, 305, 306, 308, 309,       // stroke
-    iddomevolume, idinchdownvolume,                    // piston dome
-    500, 501, idchamberother, 504, 505,                // chamber
-    idheightzero, idheightbelow, idheightabove,        // piston height
-};
+#define idintakeclose 800
+#define idrodlength 801

@@ -10,6 +10,7 @@
 #include "engine/quantities.h"
 #include "form/decimalreader.h"
 #include "form/ids.h"
+#include "form/presets.h"
 
 namespace {
 

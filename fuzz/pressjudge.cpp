@@ -9,6 +9,7 @@
 #include "engine/numberformat.h"
 #include "engine/quantities.h"
 #include "form/ids.h"
+#include "form/presets.h"
 #include "shell/dialogproc.h"
 
 namespace {
@@ -69,7 +70,8 @@ const char clearanceprefix[] = "Invalid clearance volume ";
 
 // Every edit and button of the form, by the ids the program uses.
 std::vector<int> formids() {
-  std::vector<int> ids(std::begin(radiobuttonids), std::end(radiobuttonids));
+  radiobuttonlist buttons = radiobuttons();
+  std::vector<int> ids(buttons.begin(), buttons.end());
   for (const ownedfield& owned : ownedfields) ids.push_back(owned.field);
   for (int id : {idgasketbore, idgasketthickness, idintakeclose, idrodlength, idcalculate})
     ids.push_back(id);

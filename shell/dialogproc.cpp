@@ -9,12 +9,14 @@
 #include "engine/quantities.h"
 #include "form/ids.h"
 #include "form/operatorinput.h"
+#include "form/presets.h"
 #include "shell/winmain.h"
 
 namespace {
 
+// The title is the dialog's caption too (form/ids.h).
 const char abouttext[] =
-    "Engine Compression Calculator V1.1\n"
+    programtitle " V1.1\n"
     "\n"
     "Displacement, static and corrected compression ratio and cranking\n"
     "pressure for V-twin engines, from measured or catalogue dimensions.\n"
@@ -25,12 +27,6 @@ const presetbutton* findpreset(const presetbutton (&table)[n], int id) {
   for (const presetbutton& preset : table)
     if (preset.id == id) return &preset;
   return nullptr;
-}
-
-bool isradiobutton(int id) {
-  for (int button : radiobuttonids)
-    if (button == id) return true;
-  return false;
 }
 
 // A radio button was chosen: a common bore brings its gasket bore, a common stroke its

@@ -25,6 +25,11 @@ class statement {
   }
 
   bool take(tokenkind kind, const char* what, resourcetoken* out = nullptr) {
+    // A name where a value belongs is one the script's defines do not give.
+    bool value = kind == tokenkind::number || kind == tokenkind::text;
+    if (value && peek(tokenkind::word))
+      return fail(std::string("expected ") + what + ", but " + line_.tokens[at_].text +
+                  " is not defined");
     if (!peek(kind))
       return fail(std::string("expected ") + what +
                   (atend() ? " at the end" : " before '" + line_.tokens[at_].text + "'"));
@@ -43,6 +48,13 @@ class statement {
   bool number(const char* what, int* out) {
     resourcetoken t;
     return take(tokenkind::number, what, &t) && (*out = static_cast<int>(t.number), true);
+  }
+  // A resource's name: a word, or a number (as the id's decimal digits).
+  bool name(const char* what, std::string* out) {
+    resourcetoken t;
+    if (peek(tokenkind::number))
+      return take(tokenkind::number, what, &t) && (*out = std::to_string(t.number), true);
+    return word(what, out);
   }
   void skip() {
     if (!atend()) ++at_;
@@ -186,7 +198,7 @@ bool readdialogheader(statement s, dialogtemplate* d) {
   } else if (word == "CAPTION") {
     if (!s.text("the caption", &d->caption)) return false;
   } else if (word == "MENU") {
-    if (!s.word("the menu's name", &d->menuname)) return false;
+    if (!s.name("the menu's name", &d->menuname)) return false;
   } else if (word == "FONT") {
     int weight, italic, charset;
     if (!(s.number("the font's size in points", &d->fontpoints) && s.comma() &&
@@ -270,21 +282,20 @@ bool readtoplevel(scriptreader& r, scriptcontents* found) {
   statement s = r.nextstatement();
   if (s.peekword("LANGUAGE")) return readlanguage(s);
   statement look = s;  // a copy reads ahead without moving s
-  resourcetoken name, type;
-  bool named = look.peek(tokenkind::number) || look.peek(tokenkind::word);
-  if (!named ||
-      !look.take(look.peek(tokenkind::number) ? tokenkind::number : tokenkind::word, "a name",
-                 &name) ||
+  bool numbered = look.peek(tokenkind::number);
+  std::string name;
+  resourcetoken type;
+  if (!(numbered || look.peek(tokenkind::word)) || !look.name("a name", &name) ||
       !look.peek(tokenkind::word))
     return s.fail("not a statement our layer reads (LANGUAGE, MENU or DIALOGEX)");
   look.take(tokenkind::word, "a resource type", &type);
   if (type.text == "MENU") {
-    if (found->menus.count(name.text)) return s.fail("the menu " + name.text + " is defined twice");
-    return readmenu(r, s, &found->menus[name.text]);
+    if (found->menus.count(name)) return s.fail("the menu " + name + " is defined twice");
+    return readmenu(r, s, &found->menus[name]);
   }
   if (type.text == "DIALOGEX") {
-    if (name.kind != tokenkind::number)
-      return s.fail("a dialog is named by a number in our script");
+    if (!numbered)
+      return s.fail("a dialog is named by a number in our script, and " + name + " is not defined");
     dialogtemplate d{};
     if (!readdialog(r, s, &d)) return false;
     for (const dialogtemplate& other : found->dialogs)
@@ -298,10 +309,10 @@ bool readtoplevel(scriptreader& r, scriptcontents* found) {
 }  // namespace
 
 bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* dialogs,
-                         std::string* error) {
+                         std::string* error, const resourceincludes& includes) {
   std::vector<resourceline> lines;
   error->clear();
-  if (!tokeniseresourcescript(text, &lines, error)) return false;
+  if (!tokeniseresourcescript(text, includes, &lines, error)) return false;
   scriptreader reader(lines, error);
   scriptcontents found;
   while (reader.more())

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "user32/resourceinclude.h"
+
 enum class controlkind { groupbox, radiobutton, edit, label, pushbutton, defpushbutton };
 
 struct controltemplate {
@@ -31,10 +33,10 @@ struct dialogtemplate {
   std::string caption;
   std::string fontface;
   int fontpoints;
-  bool centred;                    // DS_CENTER
+  bool centred;                     // DS_CENTER
   std::vector<std::string> styles;  // style names as written, e.g. "WS_CAPTION"
   std::vector<std::string> exstyles;
-  std::string menuname;            // the MENU statement's resource name
+  std::string menuname;            // the MENU statement's resource name; an id as digits
   std::vector<menutemplate> menu;  // that menu, resolved
   std::vector<controltemplate> controls;
 };
@@ -43,8 +45,8 @@ struct dialogtemplate {
 // nullptr when the script has none.
 const dialogtemplate* finddialogtemplate(int id);
 
-// Reads every dialog of a resource script's text. Unknown statements are an error: the
-// script is ours and should hold only what the parser understands. On failure returns
-// false and says why in *error.
+// Reads every dialog of a resource script's text; its #include "file" lines are found among
+// includes. Unknown statements are an error: the script is ours and should hold only what
+// the parser understands. On failure returns false and says why in *error.
 bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* dialogs,
-                         std::string* error);
+                         std::string* error, const resourceincludes& includes = {});

@@ -7,19 +7,24 @@
 
 namespace {
 
+// Plain pointers and counts, set before main by the program's own static initialiser, so
+// nothing here may need constructing first.
 const char* script = "";
-const char* readscript = nullptr;  // the script the dialogs below were read from
+const resourceinclude* includes = nullptr;
+std::size_t includecount = 0;
+int installs = 0;      // scripts installed so far
+int readinstall = -1;  // the install the dialogs below were read from
 std::vector<dialogtemplate> dialogs;
 
 // Read on first use, and again only when another script has been installed since.
 const std::vector<dialogtemplate>& programdialogs() {
-  if (readscript == script) return dialogs;
-  readscript = script;
+  if (readinstall == installs) return dialogs;
+  readinstall = installs;
   dialogs.clear();
   std::string error;
   // The script is part of the program, so a fault in it is the developer's: say so
   // plainly and create no dialog rather than a half-read one.
-  if (!parseresourcescript(script, &dialogs, &error)) {
+  if (!parseresourcescript(script, &dialogs, &error, installedresourceincludes())) {
     std::fprintf(stderr, "compcalc: the resource script cannot be read: %s\n", error.c_str());
     dialogs.clear();
   }
@@ -34,5 +39,13 @@ const dialogtemplate* finddialogtemplate(int id) {
   return nullptr;
 }
 
-void installresourcescript(const char* text) { script = text != nullptr ? text : ""; }
+void installresourcescript(const char* text, const resourceinclude* files, std::size_t count) {
+  script = text != nullptr ? text : "";
+  includes = files;
+  includecount = files != nullptr ? count : 0;
+  ++installs;
+}
 const char* installedresourcescript() { return script; }
+resourceincludes installedresourceincludes() {
+  return resourceincludes(includes, includes + includecount);
+}

@@ -1,4 +1,4 @@
-// Splits the resource script into lines of words, numbers, texts, commas and bars, the
+// Splits a line of the resource script into words, numbers, texts, commas and bars, the
 // only tokens our script uses.
 #include "user32/resourcetokens.h"
 
@@ -10,8 +10,8 @@ namespace {
 // more than 16 bits, and the limit keeps the reader clear of overflow.
 constexpr long largestnumber = 0xFFFF;
 
-std::string lineerror(int line, const std::string& what) {
-  return "line " + std::to_string(line) + ": " + what;
+std::string lineerror(const std::string& place, const std::string& what) {
+  return place + ": " + what;
 }
 
 bool iswordstart(char c) {
@@ -26,12 +26,12 @@ bool isdigitchar(char c) {
 
 // A text in double quotes; a double quote inside it is written twice. Backslashes are
 // refused: windres would read them as escapes, and our captions need none.
-bool readtext(const std::string& s, size_t* at, int line, resourcetoken* token,
+bool readtext(const std::string& s, size_t* at, const std::string& place, resourcetoken* token,
               std::string* error) {
   std::string text;
   for (size_t i = *at + 1; i < s.size(); ++i) {
     if (s[i] == '\\') {
-      *error = lineerror(line, "a backslash in a text; write an inch sign as \"\"");
+      *error = lineerror(place, "a backslash in a text; write an inch sign as \"\"");
       return false;
     }
     if (s[i] != '"') {
@@ -45,12 +45,12 @@ bool readtext(const std::string& s, size_t* at, int line, resourcetoken* token,
       return true;
     }
   }
-  *error = lineerror(line, "a text without its closing double quote");
+  *error = lineerror(place, "a text without its closing double quote");
   return false;
 }
 
 // Decimal or 0x hexadecimal, with an optional minus sign.
-bool readnumber(const std::string& s, size_t* at, int line, resourcetoken* token,
+bool readnumber(const std::string& s, size_t* at, const std::string& place, resourcetoken* token,
                 std::string* error) {
   size_t i = *at;
   bool negative = s[i] == '-';
@@ -67,12 +67,12 @@ bool readnumber(const std::string& s, size_t* at, int line, resourcetoken* token
     if (digit >= base) break;
     value = value * base + digit;
     if (value > largestnumber) {
-      *error = lineerror(line, "the number " + s.substr(*at, i + 1 - *at) + "... is too large");
+      *error = lineerror(place, "the number " + s.substr(*at, i + 1 - *at) + "... is too large");
       return false;
     }
   }
   if (i == first || (i < s.size() && iswordchar(s[i]))) {
-    *error = lineerror(line, "a malformed number");
+    *error = lineerror(place, "a malformed number");
     return false;
   }
   *token = {tokenkind::number, s.substr(*at, i - *at), negative ? -value : value};
@@ -80,8 +80,11 @@ bool readnumber(const std::string& s, size_t* at, int line, resourcetoken* token
   return true;
 }
 
-bool tokeniseline(const std::string& s, int line, resourceline* out, std::string* error) {
-  out->number = line;
+}  // namespace
+
+bool tokeniseline(const std::string& s, const std::string& place,
+                  std::vector<resourcetoken>* tokens, std::string* error) {
+  tokens->clear();
   size_t i = 0;
   while (i < s.size()) {
     char c = s[i];
@@ -95,42 +98,18 @@ bool tokeniseline(const std::string& s, int line, resourceline* out, std::string
       token = {c == ',' ? tokenkind::comma : tokenkind::bar, std::string(1, c)};
       ++i;
     } else if (c == '"') {
-      if (!readtext(s, &i, line, &token, error)) return false;
+      if (!readtext(s, &i, place, &token, error)) return false;
     } else if (isdigitchar(c) || (c == '-' && i + 1 < s.size() && isdigitchar(s[i + 1]))) {
-      if (!readnumber(s, &i, line, &token, error)) return false;
+      if (!readnumber(s, &i, place, &token, error)) return false;
     } else if (iswordstart(c)) {
       size_t start = i;
       while (i < s.size() && iswordchar(s[i])) ++i;
       token = {tokenkind::word, s.substr(start, i - start)};
     } else {
-      *error = lineerror(line, std::string("unexpected character '") + c + "'");
+      *error = lineerror(place, std::string("unexpected character '") + c + "'");
       return false;
     }
-    out->tokens.push_back(token);
-  }
-  return true;
-}
-
-bool ispreprocessorline(const std::string& s) {
-  size_t first = s.find_first_not_of(" \t");
-  return first != std::string::npos && s[first] == '#';
-}
-
-}  // namespace
-
-bool tokeniseresourcescript(const std::string& script, std::vector<resourceline>* lines,
-                            std::string* error) {
-  lines->clear();
-  size_t start = 0;
-  for (int number = 1; start <= script.size(); ++number) {
-    size_t end = script.find('\n', start);
-    if (end == std::string::npos) end = script.size();
-    std::string text = script.substr(start, end - start);
-    start = end + 1;
-    if (ispreprocessorline(text)) continue;
-    resourceline line;
-    if (!tokeniseline(text, number, &line, error)) return false;
-    if (!line.tokens.empty()) lines->push_back(line);
+    tokens->push_back(token);
   }
   return true;
 }

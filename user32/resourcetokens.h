@@ -1,8 +1,11 @@
 // Splits a resource script into lines of tokens for the template reader. One statement a
-// line; preprocessor lines, comments and blank lines are dropped.
+// line; comments and blank lines are dropped, preprocessor lines obeyed (#include of the
+// files handed over, #define of a number or a text) and defined names replaced by values.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "user32/resourceinclude.h"
 
 enum class tokenkind { word, number, text, comma, bar };
 
@@ -17,6 +20,12 @@ struct resourceline {
   std::vector<resourcetoken> tokens;
 };
 
-// On failure returns false and says why, naming the line, in *error.
-bool tokeniseresourcescript(const std::string& script, std::vector<resourceline>* lines,
-                            std::string* error);
+// The tokens of one line of text, up to a // comment. place names the line in a message
+// ("line 4", "form/ids.h, line 4").
+bool tokeniseline(const std::string& text, const std::string& place,
+                  std::vector<resourcetoken>* tokens, std::string* error);
+
+// The script's statement lines, with its includes found among those given. On failure
+// returns false and says why, naming the line (and the file, for an include), in *error.
+bool tokeniseresourcescript(const std::string& script, const resourceincludes& includes,
+                            std::vector<resourceline>* lines, std::string* error);

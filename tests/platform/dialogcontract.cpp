@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form/ids.h"
+#include "form/presets.h"
 #include "user32/backend.h"
 #include "tests/platform/recorder.h"
 
@@ -86,7 +87,7 @@ TEST_F(dialogcontract, StartsWithNothingCheckedEveryEditEmptyAndOnlyTheOwnedFiel
   }
   for (const ownedfield& owned : ownedfields)
     EXPECT_FALSE(IsWindowEnabled(control(owned.field))) << owned.field;
-  for (int id : radiobuttonids) EXPECT_TRUE(control(id) != nullptr && !checked(id)) << id;
+  for (int id : radiobuttons()) EXPECT_TRUE(control(id) != nullptr && !checked(id)) << id;
 }
 
 // ---- Radio groups: a button's group is its hundred -----------------------------------
@@ -100,7 +101,7 @@ std::ostream& operator<<(std::ostream& out, const radiocase& c) {
 
 std::vector<radiocase> everyradio() {
   std::vector<radiocase> cases;
-  for (int id : radiobuttonids) cases.push_back({id});
+  for (int id : radiobuttons()) cases.push_back({id});
   return cases;
 }
 
@@ -112,12 +113,12 @@ TEST_P(radiogroupcontract, ClickingChecksOnlyThisButtonOfItsGroup) {
   const int chosen = GetParam().id;
   const int group = chosen / 100;
   std::vector<int> othergroups;  // one chosen button in every other group
-  for (int id : radiobuttonids)
+  for (int id : radiobuttons())
     if (id / 100 != group && (othergroups.empty() || othergroups.back() / 100 != id / 100))
       othergroups.push_back(id);
   for (int id : othergroups) ASSERT_TRUE(click(id));
 
-  for (int before : radiobuttonids) {
+  for (int before : radiobuttons()) {
     if (before / 100 != group || before == chosen) continue;
     SCOPED_TRACE("after " + std::to_string(before));
     ASSERT_TRUE(click(before));
@@ -125,7 +126,7 @@ TEST_P(radiogroupcontract, ClickingChecksOnlyThisButtonOfItsGroup) {
     ASSERT_TRUE(click(chosen));
     EXPECT_EQ(deliveredcommands(),
               std::vector<deliveredmessage>{commandfrom(chosen, BN_CLICKED, control(chosen))});
-    for (int id : radiobuttonids)
+    for (int id : radiobuttons())
       if (id / 100 == group) {
         EXPECT_EQ(checked(id), id == chosen) << id;
       }

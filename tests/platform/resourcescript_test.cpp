@@ -1,5 +1,5 @@
-// Reading a resource script: what each statement gives, and the clear refusal, naming the
-// line, of anything our strict format does not hold.
+// Reading a resource script: what each statement gives, what its defines and includes give,
+// and the clear refusal, naming the line, of anything our strict format does not hold.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -135,12 +135,106 @@ TEST(resourcescript, ReadsSeveralDialogsTheirMenusAndSkipsWhatIsNotARule) {
   EXPECT_TRUE(dialogs[1].menu.empty());
 }
 
+// ---- Defines and includes -------------------------------------------------------------
+
+// A header the cases include, as the program hands over form/ids.h.
+const resourceinclude idsheader{"form/x.h",
+                                "// ids\n#pragma once\n#define idx 300\n#define title \"Head\"\n"};
+
+// A dialog named dialogid with the caption, around one label of the id and caption, after
+// the preprocessor lines given.
+std::string formafter(const std::string& lines, const std::string& dialogid,
+                      const std::string& caption, const std::string& id,
+                      const std::string& labelcaption) {
+  return lines + dialogid + " DIALOGEX 0, 0, 100, 50\nCAPTION " + caption +
+         "\nFONT 8, \"MS Sans Serif\"\nBEGIN\nLTEXT " + labelcaption + ", " + id +
+         ", 1, 2, 3, 4\nEND\n";
+}
+
+// What the form after the lines gives: "dialogid caption: labelid labelcaption".
+std::string formsummary(const std::vector<dialogtemplate>& dialogs) {
+  if (dialogs.size() != 1 || dialogs[0].controls.size() != 1) return "not one dialog of one label";
+  const dialogtemplate& d = dialogs[0];
+  return std::to_string(d.id) + " " + d.caption + ": " + std::to_string(d.controls[0].id) + " " +
+         d.controls[0].caption;
+}
+
+struct definecase {
+  const char* name;
+  std::string script;
+  std::string summary;  // as formsummary gives it
+  resourceincludes includes = {};
+};
+std::ostream& operator<<(std::ostream& out, const definecase& c) {
+  return out << c.script;
+}
+
+const definecase definecases[] = {
+    // Names for numbers and texts, wherever a statement takes one.
+    {"defineasid", formafter("#define idx 209\n", "1", "\"F\"", "idx", "\"a\""), "1 F: 209 a"},
+    {"defineasdialogid", formafter("#define iddlg 102\n", "iddlg", "\"F\"", "104", "\"a\""),
+     "102 F: 104 a"},
+    {"stringascaption", formafter("#define title \"Engine\"\n", "1", "title", "104", "\"a\""),
+     "1 Engine: 104 a"},
+    {"stringaslabel", formafter("#define title \"Engine\"\n", "1", "\"F\"", "104", "title"),
+     "1 F: 104 Engine"},
+    {"hexadecimal", formafter("#define idx 0x10\n", "1", "\"F\"", "idx", "\"a\""), "1 F: 16 a"},
+    {"definedasname", formafter("#define a 5\n#define b a\n", "1", "\"F\"", "b", "\"a\""),
+     "1 F: 5 a"},
+    {"sameagain", formafter("#define a 5\n#define a 5\n", "1", "\"F\"", "a", "\"a\""), "1 F: 5 a"},
+    {"commentandspaces", formafter("  #  define a 5 // five\n", "1", "\"F\"", "a", "\"a\""),
+     "1 F: 5 a"},
+    // A quoted include is one handed over; an angled one is the system's and skipped.
+    {"fromheader",
+     formafter("#include \"form/x.h\"\n", "1", "title", "idx", "\"a\""),
+     "1 Head: 300 a",
+     {idsheader}},
+    {"nestedheader",
+     formafter("#include \"outer.h\"\n", "1", "title", "idx", "\"a\""),
+     "1 Head: 300 a",
+     {{"outer.h", "#include \"form/x.h\"\n"}, idsheader}},
+    {"angleskipped",
+     formafter("#include <windows.h>\n#include <form/x.h>\n", "1", "\"F\"", "104", "\"a\""),
+     "1 F: 104 a"},
+};
+
+class definedname : public testing::TestWithParam<definecase> {};
+
+TEST_P(definedname, StandsForItsValue) {
+  const definecase& c = GetParam();
+  std::vector<dialogtemplate> dialogs;
+  std::string error;
+  ASSERT_TRUE(parseresourcescript(c.script, &dialogs, &error, c.includes)) << error;
+  EXPECT_EQ(formsummary(dialogs), c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(defines, definedname, testing::ValuesIn(definecases),
+                         [](const testing::TestParamInfo<definecase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A menu named by a define is found from the dialog's MENU line, which names it the same.
+TEST(resourcescript, MenuNamedAndCommandedByDefines) {
+  const std::string script =
+      "#define idmenu 105\n#define idexit 2\n"
+      "idmenu MENU\nBEGIN\nPOPUP \"&File\"\nBEGIN\nMENUITEM \"E&xit\", idexit\nEND\nEND\n"
+      "1 DIALOGEX 0, 0, 1, 1\nMENU idmenu\nFONT 8, \"F\"\nBEGIN\nEND\n";
+  std::vector<dialogtemplate> dialogs;
+  std::string error;
+  ASSERT_TRUE(parseresourcescript(script, &dialogs, &error)) << error;
+  ASSERT_EQ(dialogs.size(), 1u);
+  ASSERT_EQ(dialogs[0].menu.size(), 1u);
+  ASSERT_EQ(dialogs[0].menu[0].items.size(), 1u);
+  EXPECT_EQ(dialogs[0].menu[0].items[0].command, 2);
+}
+
 // ---- Refusals -----------------------------------------------------------------------
 
 struct refusalcase {
   const char* name;
   std::string script;
   std::string message;  // a part of the error
+  resourceincludes includes = {};
 };
 std::ostream& operator<<(std::ostream& out, const refusalcase& c) {
   return out << c.script;
@@ -205,6 +299,65 @@ const refusalcase refusalcases[] = {
      "line 8: the menu M is defined twice"},
     {"menunoend", "M MENU\nBEGIN\nPOPUP \"a\"\nBEGIN\n",
      "line 3: the popup that starts here has no END"},
+    // A name no define gives, where a statement takes a value.
+    {"unknownid", dialogwith("LTEXT \"a\", idnothing, 1, 2, 3, 4"),
+     "line 4: expected an id, but idnothing is not defined"},
+    {"unknowncaption", "1 DIALOGEX 0, 0, 1, 1\nCAPTION untitled\n",
+     "line 2: expected the caption, but untitled is not defined"},
+    {"unknowncommand", menuwith("MENUITEM \"E&xit\", idquit"),
+     "line 5: expected a command id, but idquit is not defined"},
+    {"unknowndialogid", "IDD_MAIN DIALOGEX 0, 0, 1, 1\n",
+     "line 1: a dialog is named by a number in our script, and IDD_MAIN is not defined"},
+    {"usedbeforedefined", dialogwith("LTEXT \"a\", idlater, 1, 2, 3, 4") + "#define idlater 5\n",
+     "line 4: expected an id, but idlater is not defined"},
+    // Defines.
+    {"redefined", "#define a 5\n#define a 6\n",
+     "line 2: a is defined again with another value (first at line 1)"},
+    {"redefinedafterheader",
+     "#include \"form/x.h\"\n#define idx 301\n",
+     "line 2: idx is defined again with another value (first at form/x.h, line 3)",
+     {idsheader}},
+    {"numberastext", "#define a 5\n#define a \"5\"\n", "line 2: a is defined again"},
+    {"novalue", "#define a\n", "line 1: a is not defined as one number or one text"},
+    {"defineexpression", "#define a 1 | 2\n", "line 1: a is not defined as one number or one text"},
+    {"parenthesised", "#define a (1)\n", "line 1: unexpected character '('"},
+    {"valuenotdefined", "#define a b\n", "line 1: a is defined as b, which is not defined"},
+    {"noname", "#define 5 6\n", "line 1: expected a name after #define"},
+    {"quoteintext", "#define t \"a\"\"b\"\n", "line 1: the text of t holds a double quote"},
+    {"numbertoolargeindefine", "#define a 70000\n", "line 1: the number 70000"},
+    // Includes, and what a header may hold.
+    {"missinginclude", "// the form\n#include \"form/none.h\"\n",
+     "line 2: cannot find the included file \"form/none.h\""},
+    {"missingnested",
+     "#include \"outer.h\"\n",
+     "outer.h, line 2: cannot find the included file \"inner.h\"",
+     {{"outer.h", "// outer\n#include \"inner.h\"\n"}}},
+    {"includesitself",
+     "#include \"self.h\"\n",
+     "self.h, line 1: \"self.h\" includes itself",
+     {{"self.h", "#include \"self.h\"\n"}}},
+    {"statementinheader",
+     "#include \"form/x.h\"\n",
+     "form/x.h, line 2: a header the script includes holds only #define lines and comments",
+     {{"form/x.h", "#define a 1\nLANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_UK\n"}}},
+    {"faultinheader",
+     "#include \"form/x.h\"\n",
+     "form/x.h, line 3: the number 70000",
+     {{"form/x.h", "//\n\n#define a 70000\n"}}},
+    {"linesafterheader",
+     "#include \"form/x.h\"\n\nCHECKBOX\n",
+     "line 3: not a statement",
+     {idsheader}},
+    {"unquotedinclude", "#include form/x.h\n",
+     "line 1: expected \"file\" or <file> after #include"},
+    {"textafterinclude",
+     "#include \"form/x.h\" x\n",
+     "line 1: expected \"file\" or <file> after #include",
+     {idsheader}},
+    // Directives that would change what windres reads.
+    {"ifdef", "#ifdef A\n#endif\n", "line 1: #ifdef is not a directive our layer reads"},
+    {"undef", "#define a 1\n#undef a\n", "line 2: #undef is not a directive our layer reads"},
+    {"otherpragma", "#pragma pack(1)\n", "line 1: #pragma once is the only #pragma"},
 };
 
 class refusal : public testing::TestWithParam<refusalcase> {};
@@ -213,7 +366,7 @@ TEST_P(refusal, FailsWithAMessageNamingTheLine) {
   const refusalcase& c = GetParam();
   std::vector<dialogtemplate> dialogs;
   std::string error;
-  EXPECT_FALSE(parseresourcescript(c.script, &dialogs, &error));
+  EXPECT_FALSE(parseresourcescript(c.script, &dialogs, &error, c.includes));
   EXPECT_NE(error.find(c.message), std::string::npos) << "error: " << error;
 }
 

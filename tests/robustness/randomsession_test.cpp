@@ -12,6 +12,7 @@
 
 #include "engine/quantities.h"
 #include "form/ids.h"
+#include "form/presets.h"
 #include "user32/backend.h"
 #include "user32/memory/memorybackend.h"
 #include "shell/winmain.h"
@@ -34,7 +35,8 @@ std::vector<int> editfields() {
 }
 
 std::vector<int> allbuttons() {
-  std::vector<int> buttons(std::begin(radiobuttonids), std::end(radiobuttonids));
+  radiobuttonlist radios = radiobuttons();
+  std::vector<int> buttons(radios.begin(), radios.end());
   buttons.push_back(idcalculate);
   return buttons;
 }
