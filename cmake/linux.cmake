@@ -5,6 +5,7 @@
 add_subdirectory(${PROJECT_SOURCE_DIR}/shell/linux ${PROJECT_BINARY_DIR}/shell/linux)
 add_subdirectory(${PROJECT_SOURCE_DIR}/shell/memory ${PROJECT_BINARY_DIR}/shell/memory)
 add_subdirectory(${PROJECT_SOURCE_DIR}/shell/qt ${PROJECT_BINARY_DIR}/shell/qt)
+add_subdirectory(${PROJECT_SOURCE_DIR}/desktop ${PROJECT_BINARY_DIR}/desktop)
 
 # ---- Programs ----
 # formsession: replays an operator's session on the in-memory dialog, no display needed.
