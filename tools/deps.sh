@@ -7,8 +7,10 @@ packages_for() {
   case "$1" in
     # librsvg2-bin: rsvg-convert draws the icon's sizes from its SVG, in every build.
     build) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin" ;;
-    # locales: the input tests also read numbers under a German locale (comma separator).
-    test) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin libgtest-dev libgmock-dev locales" ;;
+    # locales: the input tests also read numbers under a German locale (comma separator);
+    # appstream and desktop-file-utils: the desktop files' validators.
+    test) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin libgtest-dev libgmock-dev locales" \
+               "appstream desktop-file-utils" ;;
     # The 32-bit Windows program: mingw-w64 (the posix thread model, for GoogleTest, whose
     # sources come from googletest) and a 32-bit Wine to run it and its tests.
     windows) echo "cmake ninja-build g++-mingw-w64-i686-posix binutils-mingw-w64-i686" \
