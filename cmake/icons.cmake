@@ -28,3 +28,30 @@ function(compcalc_drawicon outvar)
   endforeach()
   set(${outvar} ${pngs} PARENT_SCOPE)
 endfunction()
+
+# compcalc_makeico(ico BITMAPS png... PNGS png...): a rule that packs drawn sizes into one
+# Windows icon file: the BITMAPS as bitmaps with alpha, which every Windows from XP on
+# reads, the PNGS as they are, which Windows reads from Vista on and which take a fraction
+# of the room at the large sizes.
+function(compcalc_makeico ico)
+  cmake_parse_arguments(PARSE_ARGV 1 icon "" "" "BITMAPS;PNGS")
+  find_program(COMPCALC_ICOTOOL icotool)
+  if(COMPCALC_ICOTOOL)
+    set(raw)
+    foreach(png ${icon_PNGS})
+      list(APPEND raw --raw=${png})
+    endforeach()
+    set(pack COMMAND ${COMPCALC_ICOTOOL} --create --output=${ico} ${icon_BITMAPS} ${raw})
+  else()
+    set(pack COMMAND ${CMAKE_COMMAND} -E echo "icotool (Debian package icoutils) makes the "
+                     "program's .ico: bash tools/deps.sh windows, then configure again"
+             COMMAND ${CMAKE_COMMAND} -E false)
+  endif()
+  get_filename_component(folder ${ico} DIRECTORY)
+  add_custom_command(OUTPUT ${ico}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    ${pack}
+    DEPENDS ${icon_BITMAPS} ${icon_PNGS}
+    COMMENT "Packing the Windows icon"
+    VERBATIM)
+endfunction()
