@@ -1,5 +1,5 @@
 // One timed start of a program under the X display: from exec to its first mapped and
-// first painted window, and its peak resident memory at that moment.
+// first painted window, and its processor time and peak resident memory at that moment.
 #pragma once
 #include <X11/Xlib.h>
 
@@ -10,6 +10,7 @@ struct startupsample {
   std::string problem;  // why the run gave no figures
   double mapms = 0;     // exec to the window's map
   double paintms = 0;   // exec to its first painted content
+  double cpums = 0;     // processor time of its threads when the content was seen
   long peakkib = 0;     // VmHWM when the content was seen
 };
 
