@@ -1,8 +1,9 @@
 // Start-up of the real window against its floors, other programs of the same build (a bare
 // Qt window, the same form in plain Qt): each started in turn on the X display in
 // $DISPLAY, the medians of their times to a painted window, of their processor time and
-// peak memory at that moment, and the program's ratios to each floor.
-// Usage: startupbench [--runs N] FLOOR... PROGRAM
+// peak memory at that moment, and the program's ratios to each floor. With --instructions,
+// also the instructions each runs to its first paint, in one start under callgrind.
+// Usage: startupbench [--runs N] [--instructions] FLOOR... PROGRAM
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,16 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/instructioncount.h"
 #include "bench/startuprun.h"
 #include "bench/xwindowwatch.h"
 
 namespace {
 constexpr double goalratio = 1.10;
 constexpr int timeoutms = 20000;
+constexpr int callgrindtimeoutms = 120000;  // some fifty times slower
 
 struct programruns {
   std::string path;
   std::vector<double> mapms, paintms, cpums, peakkib;
+  long long instructions = -1;  // to the first paint; -1 when not counted
 };
 
 double median(std::vector<double> values) {
@@ -66,6 +70,19 @@ void printratio(const programruns& program, const programruns& floor) {
               goalratio, time <= goalratio && memory <= goalratio ? "met" : "missed");
 }
 
+void printinstructions(const std::vector<programruns>& programs) {
+  std::printf("Instructions to the first painted window (callgrind, one start each)\n");
+  for (const programruns& program : programs) {
+    std::printf("%-14s %9.1f M\n", nameof(program.path).c_str(), program.instructions / 1e6);
+  }
+  const programruns& program = programs.back();
+  for (size_t floor = 0; floor + 1 < programs.size(); ++floor) {
+    std::printf("ratio %s / %s: instructions %.3f\n", nameof(program.path).c_str(),
+                nameof(programs[floor].path).c_str(),
+                static_cast<double>(program.instructions) / programs[floor].instructions);
+  }
+}
+
 void printreport(const std::vector<programruns>& programs, int runs) {
   std::printf("Start-up to the first painted window, %d runs each, interleaved (medians)\n", runs);
   std::printf("%-14s %9s %12s %8s %14s\n", "", "mapped ms", "painted ms", "cpu ms",
@@ -73,18 +90,40 @@ void printreport(const std::vector<programruns>& programs, int runs) {
   for (const programruns& program : programs) printrow(program);
   const programruns& program = programs.back();
   for (size_t floor = 0; floor + 1 < programs.size(); ++floor) printratio(program, programs[floor]);
+  if (program.instructions >= 0) printinstructions(programs);
+}
+
+bool countinstructions(Display* display, std::vector<programruns>& programs) {
+  for (programruns& program : programs) {
+    std::string problem;
+    program.instructions =
+        instructionstopaint(display, program.path, callgrindtimeoutms, &problem);
+    if (program.instructions < 0) {
+      std::fprintf(stderr, "startupbench: %s\n", problem.c_str());
+      return false;
+    }
+  }
+  return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   int runs = 15;
+  bool instructions = false;
   int first = 1;
-  if (argc > 2 && std::strcmp(argv[1], "--runs") == 0) {
-    runs = std::max(1, std::atoi(argv[2]));
-    first = 3;
+  for (;;) {
+    if (first + 1 < argc && std::strcmp(argv[first], "--runs") == 0) {
+      runs = std::max(1, std::atoi(argv[first + 1]));
+      first += 2;
+    } else if (first < argc && std::strcmp(argv[first], "--instructions") == 0) {
+      instructions = true;
+      first += 1;
+    } else {
+      break;
+    }
   }
   if (argc - first < 2) {
-    std::fprintf(stderr, "usage: startupbench [--runs N] FLOOR... PROGRAM\n");
+    std::fprintf(stderr, "usage: startupbench [--runs N] [--instructions] FLOOR... PROGRAM\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -94,7 +133,9 @@ int main(int argc, char** argv) {
   }
   watchtoplevels(display);
   std::vector<programruns> programs;
-  for (int index = first; index < argc; ++index) programs.push_back({argv[index], {}, {}, {}, {}});
+  for (int index = first; index < argc; ++index) {
+    programs.push_back({argv[index], {}, {}, {}, {}, -1});
+  }
   // One unmeasured start each fills the page cache; then each run starts with the next
   // program in turn, so none always runs on a machine another has just warmed or loaded.
   bool ok = true;
@@ -105,6 +146,7 @@ int main(int argc, char** argv) {
       ok = runonce(display, programs[(run + step) % count], true);
     }
   }
+  if (ok && instructions) ok = countinstructions(display, programs);
   XCloseDisplay(display);
   if (!ok) return 1;
   printreport(programs, runs);

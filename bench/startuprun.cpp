@@ -47,6 +47,7 @@ double processortimems(pid_t pid) {
   closedir(folder);
   return nanoseconds / 1e6;
 }
+}  // namespace
 
 void endprocess(pid_t pid) {
   kill(pid, SIGKILL);
@@ -54,7 +55,6 @@ void endprocess(pid_t pid) {
   waitpid(pid, &status, 0);
 }
 
-// Polls the window until it shows painted content; false when the deadline passes first.
 bool waitforpaint(Display* display, Window window, unsigned long unpainted, steadytime deadline) {
   while (!windowpainted(display, window, unpainted)) {
     if (steadyclock::now() >= deadline) return false;
@@ -62,7 +62,6 @@ bool waitforpaint(Display* display, Window window, unsigned long unpainted, stea
   }
   return true;
 }
-}  // namespace
 
 startupsample timestartup(Display* display, const std::string& program, int timeoutms) {
   startupsample sample;

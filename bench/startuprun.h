@@ -3,7 +3,11 @@
 #pragma once
 #include <X11/Xlib.h>
 
+#include <sys/types.h>
+
 #include <string>
+
+#include "bench/xwindowwatch.h"
 
 struct startupsample {
   bool ok = false;
@@ -17,3 +21,10 @@ struct startupsample {
 // Starts the program (no arguments), watches for its window, then kills it. Gives up after
 // timeoutms.
 startupsample timestartup(Display* display, const std::string& program, int timeoutms);
+
+// Polls the window until it shows painted content (differs from unpainted, the root's
+// colour); false when the deadline passes first.
+bool waitforpaint(Display* display, Window window, unsigned long unpainted, steadytime deadline);
+
+// Kills the process and reaps it.
+void endprocess(pid_t pid);

@@ -25,7 +25,7 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
   xvfb-run -a -s "-screen 0 1280x1024x24 -br -nolisten tcp" \
-  "$build/bench/startupbench" --runs "$runs" "$build/bench/bareqtwindow" \
+  "$build/bench/startupbench" --runs "$runs" --instructions "$build/bench/bareqtwindow" \
   "$build/bench/fairqtform" "$build/compcalc"
 
 echo "== Footprint of the Windows program"

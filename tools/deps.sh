@@ -16,11 +16,11 @@ packages_for() {
     # and icoutils' icotool make the program's .ico from the icon's SVG.
     windows) echo "cmake ninja-build g++-mingw-w64-i686-posix binutils-mingw-w64-i686" \
                   "googletest wine wine32:i386 fonts-wine librsvg2-bin icoutils" ;;
-    # tools/bench.sh: Google Benchmark, Xvfb (xvfb-run needs xauth) and Xlib for the
-    # start-up harness, and for the Windows footprint the mingw-w64 compiler and binutils
-    # and icotool (icoutils).
+    # tools/bench.sh: Google Benchmark, Xvfb (xvfb-run needs xauth), Xlib and valgrind
+    # (callgrind counts instructions) for the start-up harness, and for the Windows
+    # footprint the mingw-w64 compiler and binutils and icotool (icoutils).
     bench) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin libbenchmark-dev xvfb xauth" \
-                "libx11-dev g++-mingw-w64-i686-posix binutils-mingw-w64-i686 icoutils" ;;
+                "libx11-dev valgrind g++-mingw-w64-i686-posix binutils-mingw-w64-i686 icoutils" ;;
     # Checking the desktop files and making the Debian package (dpkg-shlibdeps and file).
     package) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin appstream desktop-file-utils" \
                   "dpkg-dev file" ;;
