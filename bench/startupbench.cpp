@@ -2,7 +2,8 @@
 // Qt window, the same form in plain Qt): each started in turn on the X display in
 // $DISPLAY, the medians of their times to a painted window, of their processor time and
 // peak memory at that moment, and the program's ratios to each floor. With --instructions,
-// also the instructions each runs to its first paint, in one start under callgrind.
+// also the instructions each runs to its first paint, in one start under callgrind. The
+// goal is judged against the first floor.
 // Usage: startupbench [--runs N] [--instructions] FLOOR... PROGRAM
 #include <algorithm>
 #include <cstdio>
@@ -60,14 +61,18 @@ void printrow(const programruns& program) {
               *std::max_element(program.paintms.begin(), program.paintms.end()));
 }
 
-void printratio(const programruns& program, const programruns& floor) {
+// The goal is set against the first floor, the bare window; other floors show ratios only.
+void printratio(const programruns& program, const programruns& floor, bool judged) {
   double time = median(program.paintms) / median(floor.paintms);
   double cpu = median(program.cpums) / median(floor.cpums);
   double memory = median(program.peakkib) / median(floor.peakkib);
-  std::printf("ratio %s / %s: time %.3f, processor %.3f, memory %.3f "
-              "(goal: time and memory at most %.2f, %s)\n",
-              nameof(program.path).c_str(), nameof(floor.path).c_str(), time, cpu, memory,
-              goalratio, time <= goalratio && memory <= goalratio ? "met" : "missed");
+  std::printf("ratio %s / %s: time %.3f, processor %.3f, memory %.3f",
+              nameof(program.path).c_str(), nameof(floor.path).c_str(), time, cpu, memory);
+  if (judged) {
+    std::printf(" (goal: time and memory at most %.2f, %s)", goalratio,
+                time <= goalratio && memory <= goalratio ? "met" : "missed");
+  }
+  std::printf("\n");
 }
 
 void printinstructions(const std::vector<programruns>& programs) {
@@ -89,7 +94,9 @@ void printreport(const std::vector<programruns>& programs, int runs) {
               "peak RSS KiB");
   for (const programruns& program : programs) printrow(program);
   const programruns& program = programs.back();
-  for (size_t floor = 0; floor + 1 < programs.size(); ++floor) printratio(program, programs[floor]);
+  for (size_t floor = 0; floor + 1 < programs.size(); ++floor) {
+    printratio(program, programs[floor], floor == 0);
+  }
   if (program.instructions >= 0) printinstructions(programs);
 }
 
