@@ -1,7 +1,10 @@
-// Start-up of the real window against the floor, a bare Qt window of the same build: both
-// started in turn on the X display in $DISPLAY, the medians of their times to a painted
-// window and of their peak memory, and the ratios.
-// Usage: startupbench [--runs N] FLOOR PROGRAM
+// Start-up of the real window against its floors, other programs of the same build (a bare
+// Qt window, the same form in plain Qt): each started in turn on the X display in
+// $DISPLAY, the medians of their times to a painted window, of their processor time and
+// peak memory at that moment, and the program's ratios to each floor. With --instructions,
+// also the instructions each runs to its first paint, in one start under callgrind. The
+// goal is judged against the first floor.
+// Usage: startupbench [--runs N] [--instructions] FLOOR... PROGRAM
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,16 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/instructioncount.h"
 #include "bench/startuprun.h"
 #include "bench/xwindowwatch.h"
 
 namespace {
 constexpr double goalratio = 1.10;
 constexpr int timeoutms = 20000;
+constexpr int callgrindtimeoutms = 120000;  // some fifty times slower
 
 struct programruns {
   std::string path;
-  std::vector<double> mapms, paintms, peakkib;
+  std::vector<double> mapms, paintms, cpums, peakkib;
+  long long instructions = -1;  // to the first paint; -1 when not counted
 };
 
 double median(std::vector<double> values) {
@@ -41,41 +47,90 @@ bool runonce(Display* display, programruns& program, bool keep) {
   if (keep) {
     program.mapms.push_back(sample.mapms);
     program.paintms.push_back(sample.paintms);
+    program.cpums.push_back(sample.cpums);
     program.peakkib.push_back(static_cast<double>(sample.peakkib));
   }
   return true;
 }
 
 void printrow(const programruns& program) {
-  std::printf("%-14s %9.1f %12.1f %14.0f   (painted %.1f to %.1f ms)\n",
+  std::printf("%-14s %9.1f %12.1f %8.1f %14.0f   (painted %.1f to %.1f ms)\n",
               nameof(program.path).c_str(), median(program.mapms), median(program.paintms),
-              median(program.peakkib),
+              median(program.cpums), median(program.peakkib),
               *std::min_element(program.paintms.begin(), program.paintms.end()),
               *std::max_element(program.paintms.begin(), program.paintms.end()));
 }
 
-void printreport(const programruns& floor, const programruns& program, int runs) {
-  std::printf("Start-up to the first painted window, %d runs each, interleaved (medians)\n", runs);
-  std::printf("%-14s %9s %12s %14s\n", "", "mapped ms", "painted ms", "peak RSS KiB");
-  printrow(floor);
-  printrow(program);
+// The goal is set against the first floor, the bare window; other floors show ratios only.
+void printratio(const programruns& program, const programruns& floor, bool judged) {
   double time = median(program.paintms) / median(floor.paintms);
+  double cpu = median(program.cpums) / median(floor.cpums);
   double memory = median(program.peakkib) / median(floor.peakkib);
-  std::printf("ratio %s / %s: time %.3f, memory %.3f (goal: both at most %.2f, %s)\n",
-              nameof(program.path).c_str(), nameof(floor.path).c_str(), time, memory, goalratio,
-              time <= goalratio && memory <= goalratio ? "met" : "missed");
+  std::printf("ratio %s / %s: time %.3f, processor %.3f, memory %.3f",
+              nameof(program.path).c_str(), nameof(floor.path).c_str(), time, cpu, memory);
+  if (judged) {
+    std::printf(" (goal: time and memory at most %.2f, %s)", goalratio,
+                time <= goalratio && memory <= goalratio ? "met" : "missed");
+  }
+  std::printf("\n");
+}
+
+void printinstructions(const std::vector<programruns>& programs) {
+  std::printf("Instructions to the first painted window (callgrind, one start each)\n");
+  for (const programruns& program : programs) {
+    std::printf("%-14s %9.1f M\n", nameof(program.path).c_str(), program.instructions / 1e6);
+  }
+  const programruns& program = programs.back();
+  for (size_t floor = 0; floor + 1 < programs.size(); ++floor) {
+    std::printf("ratio %s / %s: instructions %.3f\n", nameof(program.path).c_str(),
+                nameof(programs[floor].path).c_str(),
+                static_cast<double>(program.instructions) / programs[floor].instructions);
+  }
+}
+
+void printreport(const std::vector<programruns>& programs, int runs) {
+  std::printf("Start-up to the first painted window, %d runs each, interleaved (medians)\n", runs);
+  std::printf("%-14s %9s %12s %8s %14s\n", "", "mapped ms", "painted ms", "cpu ms",
+              "peak RSS KiB");
+  for (const programruns& program : programs) printrow(program);
+  const programruns& program = programs.back();
+  for (size_t floor = 0; floor + 1 < programs.size(); ++floor) {
+    printratio(program, programs[floor], floor == 0);
+  }
+  if (program.instructions >= 0) printinstructions(programs);
+}
+
+bool countinstructions(Display* display, std::vector<programruns>& programs) {
+  for (programruns& program : programs) {
+    std::string problem;
+    program.instructions =
+        instructionstopaint(display, program.path, callgrindtimeoutms, &problem);
+    if (program.instructions < 0) {
+      std::fprintf(stderr, "startupbench: %s\n", problem.c_str());
+      return false;
+    }
+  }
+  return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   int runs = 15;
+  bool instructions = false;
   int first = 1;
-  if (argc > 2 && std::strcmp(argv[1], "--runs") == 0) {
-    runs = std::max(1, std::atoi(argv[2]));
-    first = 3;
+  for (;;) {
+    if (first + 1 < argc && std::strcmp(argv[first], "--runs") == 0) {
+      runs = std::max(1, std::atoi(argv[first + 1]));
+      first += 2;
+    } else if (first < argc && std::strcmp(argv[first], "--instructions") == 0) {
+      instructions = true;
+      first += 1;
+    } else {
+      break;
+    }
   }
-  if (argc - first != 2) {
-    std::fprintf(stderr, "usage: startupbench [--runs N] FLOOR PROGRAM\n");
+  if (argc - first < 2) {
+    std::fprintf(stderr, "usage: startupbench [--runs N] [--instructions] FLOOR... PROGRAM\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -84,18 +139,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   watchtoplevels(display);
-  programruns floor{argv[first], {}, {}, {}};
-  programruns program{argv[first + 1], {}, {}, {}};
-  // One unmeasured start each fills the page cache; then the two alternate which goes
-  // first, so neither always runs on a machine the other has just warmed or loaded.
-  bool ok = runonce(display, floor, false) && runonce(display, program, false);
-  for (int run = 0; ok && run < runs; ++run) {
-    programruns& before = run % 2 ? program : floor;
-    programruns& after = run % 2 ? floor : program;
-    ok = runonce(display, before, true) && runonce(display, after, true);
+  std::vector<programruns> programs;
+  for (int index = first; index < argc; ++index) {
+    programs.push_back({argv[index], {}, {}, {}, {}, -1});
   }
+  // One unmeasured start each fills the page cache; then each run starts with the next
+  // program in turn, so none always runs on a machine another has just warmed or loaded.
+  bool ok = true;
+  for (programruns& program : programs) ok = ok && runonce(display, program, false);
+  const size_t count = programs.size();
+  for (int run = 0; ok && run < runs; ++run) {
+    for (size_t step = 0; ok && step < count; ++step) {
+      ok = runonce(display, programs[(run + step) % count], true);
+    }
+  }
+  if (ok && instructions) ok = countinstructions(display, programs);
   XCloseDisplay(display);
   if (!ok) return 1;
-  printreport(floor, program, runs);
+  printreport(programs, runs);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Starting and ending the program under watch, and reading its memory from /proc.
 #include "bench/startuprun.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,13 +30,31 @@ long peakresidentkib(pid_t pid) {
   return 0;
 }
 
+// The processor time the process's live threads have had, in milliseconds: the scheduler's
+// own account in nanoseconds (the first figure of each thread's schedstat), where the
+// times in /proc/PID/stat count whole clock ticks of 10 ms.
+double processortimems(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* folder = opendir(tasks.c_str());
+  if (folder == nullptr) return 0;
+  double nanoseconds = 0;
+  while (dirent* entry = readdir(folder)) {
+    if (entry->d_name[0] == '.') continue;
+    std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+    double running = 0;
+    if (schedstat >> running) nanoseconds += running;
+  }
+  closedir(folder);
+  return nanoseconds / 1e6;
+}
+}  // namespace
+
 void endprocess(pid_t pid) {
   kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
 }
 
-// Polls the window until it shows painted content; false when the deadline passes first.
 bool waitforpaint(Display* display, Window window, unsigned long unpainted, steadytime deadline) {
   while (!windowpainted(display, window, unpainted)) {
     if (steadyclock::now() >= deadline) return false;
@@ -43,7 +62,6 @@ bool waitforpaint(Display* display, Window window, unsigned long unpainted, stea
   }
   return true;
 }
-}  // namespace
 
 startupsample timestartup(Display* display, const std::string& program, int timeoutms) {
   startupsample sample;
@@ -65,6 +83,7 @@ startupsample timestartup(Display* display, const std::string& program, int time
     sample.mapms = millisecondssince(start);
     if (waitforpaint(display, window, unpainted, deadline)) {
       sample.paintms = millisecondssince(start);
+      sample.cpums = processortimems(pid);
       sample.peakkib = peakresidentkib(pid);
       sample.ok = sample.peakkib > 0;
       if (!sample.ok) sample.problem = "cannot read the memory of " + program;

@@ -1,5 +1,6 @@
-# Installing on Linux: the program, its desktop entry and its AppStream metainfo, nothing
-# else; and a Debian package of the same, its dependencies worked out from the binary.
+# Installing on Linux: the program, its desktop entry, its AppStream metainfo and its icon
+# in the hicolor theme, nothing else; and a Debian package of the same, its dependencies
+# worked out from the binary.
 if(WIN32 OR NOT TARGET compcalc)
   return()
 endif()
@@ -10,6 +11,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The icon drawn at each size of the theme (desktop/CMakeLists.txt), and the drawing itself
+# for any other size. Building the program draws them, so installing after building only
+# the program finds them.
+add_dependencies(compcalc compcalcicons)
+foreach(size ${COMPCALC_ICON_SIZES})
+  install(FILES ${PROJECT_BINARY_DIR}/icons/${size}x${size}/${compcalc_appid}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_PACKAGE_NAME compcalc)
 set(CPACK_PACKAGE_VENDOR "compcalc developers")

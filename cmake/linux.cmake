@@ -11,6 +11,7 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/user32 ${PROJECT_BINARY_DIR}/user32)
 add_subdirectory(${PROJECT_SOURCE_DIR}/user32/memory ${PROJECT_BINARY_DIR}/user32/memory)
 add_subdirectory(${PROJECT_SOURCE_DIR}/user32/qt ${PROJECT_BINARY_DIR}/user32/qt)
 add_subdirectory(${PROJECT_SOURCE_DIR}/resources ${PROJECT_BINARY_DIR}/resources)
+add_subdirectory(${PROJECT_SOURCE_DIR}/desktop ${PROJECT_BINARY_DIR}/desktop)
 
 # ---- Programs ----
 # formsession: replays an operator's session on the in-memory dialog, no display needed.

@@ -13,6 +13,34 @@ set(COMPCALC_RESOURCES ${PROJECT_SOURCE_DIR}/resources/compcalc.rc)
 set_source_files_properties(${COMPCALC_RESOURCES} PROPERTIES
                             OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/form/ids.h)
 
+# ---- What Windows shows of the program: icon, version and manifest ----
+# resources/windows.rc names compcalc.ico and compcalc.manifest, which the build makes in
+# ${PROJECT_BINARY_DIR}/resources: the icon drawn from its SVG, the version from the project.
+include(${PROJECT_SOURCE_DIR}/cmake/icons.cmake)
+set(COMPCALC_WINDOWS_RESOURCES ${PROJECT_SOURCE_DIR}/resources/windows.rc)
+set(resourcefolder ${PROJECT_BINARY_DIR}/resources)
+# Windows XP shows 16, 32 and 48 pixels, later ones also 24, 64 and 256.
+compcalc_drawicon(bitmaps 16 24 32 48)
+compcalc_drawicon(pngs 64 256)
+compcalc_makeico(${resourcefolder}/compcalc.ico BITMAPS ${bitmaps} PNGS ${pngs})
+configure_file(${PROJECT_SOURCE_DIR}/resources/compcalc.manifest.in
+               ${resourcefolder}/compcalc.manifest @ONLY)
+add_custom_target(windowsicon DEPENDS ${resourcefolder}/compcalc.ico)
+# windres reads no dependencies of its own: the script is compiled again when either changes.
+set_source_files_properties(${COMPCALC_WINDOWS_RESOURCES} PROPERTIES
+  OBJECT_DEPENDS "${resourcefolder}/compcalc.ico;${resourcefolder}/compcalc.manifest")
+
+# compcalc_windowsresources(target): what a target that lists the script among its
+# sources needs to compile it.
+function(compcalc_windowsresources target)
+  add_dependencies(${target} windowsicon)
+  target_include_directories(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${resourcefolder}>)
+  target_compile_definitions(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:RC>:COMPCALC_PROGRAM=${target}>
+    $<$<COMPILE_LANGUAGE:RC>:COMPCALC_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}>
+    $<$<COMPILE_LANGUAGE:RC>:COMPCALC_VERSION_MINOR=${PROJECT_VERSION_MINOR}>)
+endfunction()
+
 # compcalc_windowsprogram(target): statically linked, so no libgcc, libstdc++ or
 # winpthread DLL is needed beside the exe, and stripped.
 function(compcalc_windowsprogram target)
@@ -23,8 +51,9 @@ endfunction()
 
 # ---- Programs ----
 # compcalc.exe: GUI subsystem; the C runtime's start-up calls the program's WinMain.
-add_executable(compcalc WIN32 ${COMPCALC_RESOURCES})
+add_executable(compcalc WIN32 ${COMPCALC_RESOURCES} ${COMPCALC_WINDOWS_RESOURCES})
 compcalc_windowsprogram(compcalc)
+compcalc_windowsresources(compcalc)
 set_target_properties(compcalc PROPERTIES LINKER_LANGUAGE CXX)
 target_link_libraries(compcalc PRIVATE program)
 # Only the runtime's start-up asks for WinMain, and it is linked after our libraries: name
@@ -35,8 +64,9 @@ target_link_options(compcalc PRIVATE -Wl,--undefined=_WinMain@16)
 # replays a session from standard input.
 add_executable(formsession ${PROJECT_SOURCE_DIR}/formsession/win32session.cpp
                            ${PROJECT_SOURCE_DIR}/formsession/sessionhook.cpp
-                           ${COMPCALC_RESOURCES})
+                           ${COMPCALC_RESOURCES} ${COMPCALC_WINDOWS_RESOURCES})
 compcalc_windowsprogram(formsession)
+compcalc_windowsresources(formsession)
 target_link_libraries(formsession PRIVATE program sessionscript)
 
 # ---- Tests under Wine ----

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs every one, printing the figures: a press of calculate on
-# the in-memory dialog, the real window's start-up against a bare Qt window under Xvfb,
-# and the Windows program's footprint. Builds in build-bench (Windows: build-bench/windows).
+# the in-memory dialog, the real window's start-up under Xvfb against a bare Qt window and
+# against the same form in plain Qt, and the Windows program's footprint. Builds in
+# build-bench (Windows: build-bench/windows).
 # Usage: tools/bench.sh [startup runs, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,19 +13,20 @@ build=build-bench
 echo "== Building (Release)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOMPCALC_BENCH=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target pressbench bareqtwindow startupbench compcalc
+cmake --build "$build" --target pressbench bareqtwindow fairqtform startupbench compcalc
 
 echo "== One press of calculate"
 "$build/bench/pressbench"
 
 echo "== Start-up of the real window"
 # A black root, so a window shows as unpainted until the program draws; no window manager,
-# so the window is the program's own top-level. Both programs see the same environment.
+# so the window is the program's own top-level. Every program sees the same environment.
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
   xvfb-run -a -s "-screen 0 1280x1024x24 -br -nolisten tcp" \
-  "$build/bench/startupbench" --runs "$runs" "$build/bench/bareqtwindow" "$build/compcalc"
+  "$build/bench/startupbench" --runs "$runs" --instructions "$build/bench/bareqtwindow" \
+  "$build/bench/fairqtform" "$build/compcalc"
 
 echo "== Footprint of the Windows program"
 cmake -S . -B "$build/windows" -G Ninja --toolchain cmake/toolchain-i686-w64-mingw32.cmake \

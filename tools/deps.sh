@@ -5,19 +5,25 @@ set -euo pipefail
 
 packages_for() {
   case "$1" in
-    build) echo "cmake ninja-build g++ qt6-base-dev" ;;
-    # locales: the input tests also read numbers under a German locale (comma separator).
-    test) echo "cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev locales" ;;
+    # librsvg2-bin: rsvg-convert draws the icon's sizes from its SVG, in every build.
+    build) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin" ;;
+    # locales: the input tests also read numbers under a German locale (comma separator);
+    # appstream and desktop-file-utils: the desktop files' validators.
+    test) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin libgtest-dev libgmock-dev locales" \
+               "appstream desktop-file-utils" ;;
     # The 32-bit Windows program: mingw-w64 (the posix thread model, for GoogleTest, whose
-    # sources come from googletest) and a 32-bit Wine to run it and its tests.
+    # sources come from googletest) and a 32-bit Wine to run it and its tests; rsvg-convert
+    # and icoutils' icotool make the program's .ico from the icon's SVG.
     windows) echo "cmake ninja-build g++-mingw-w64-i686-posix binutils-mingw-w64-i686" \
-                  "googletest wine wine32:i386 fonts-wine" ;;
-    # tools/bench.sh: Google Benchmark, Xvfb (xvfb-run needs xauth) and Xlib for the
-    # start-up harness, and the mingw-w64 compiler and binutils for the Windows footprint.
-    bench) echo "cmake ninja-build g++ qt6-base-dev libbenchmark-dev xvfb xauth libx11-dev" \
-                "g++-mingw-w64-i686-posix binutils-mingw-w64-i686" ;;
+                  "googletest wine wine32:i386 fonts-wine librsvg2-bin icoutils" ;;
+    # tools/bench.sh: Google Benchmark, Xvfb (xvfb-run needs xauth), Xlib and valgrind
+    # (callgrind counts instructions) for the start-up harness, and for the Windows
+    # footprint the mingw-w64 compiler and binutils and icotool (icoutils).
+    bench) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin libbenchmark-dev xvfb xauth" \
+                "libx11-dev valgrind g++-mingw-w64-i686-posix binutils-mingw-w64-i686 icoutils" ;;
     # Checking the desktop files and making the Debian package (dpkg-shlibdeps and file).
-    package) echo "cmake ninja-build g++ qt6-base-dev appstream desktop-file-utils dpkg-dev file" ;;
+    package) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin appstream desktop-file-utils" \
+                  "dpkg-dev file" ;;
     # tools/fuzz.sh: clang and its runtime libraries, which carry libFuzzer.
     fuzz) echo "cmake ninja-build clang libclang-rt-14-dev qt6-base-dev" ;;
     *) echo "tools/deps.sh: unknown set '$1'" >&2; exit 2 ;;
