@@ -75,7 +75,7 @@ void forwardoperatoractions(QWidget* widget) {
       HWND record = boundrecord(edit);
       if (record == nullptr) return;
       // A refused change (the field was disabled meanwhile) puts the record's text back.
-      if (!operatortyped(record, text.toLatin1().constData())) mirrorrecord(record);
+      if (!operatortypedtext(record, text.toLatin1().constData())) mirrorrecord(record);
     });
   }
 }

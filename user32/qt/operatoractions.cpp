@@ -12,7 +12,7 @@ bool operatorclicked(HWND control) {
   return clickcontrol(control);
 }
 
-bool operatortyped(HWND edit, const char* text) {
+bool operatortypedtext(HWND edit, const char* text) {
   acted = true;
   return typeintocontrol(edit, text);
 }

@@ -5,7 +5,7 @@
 #include "user32/window.h"
 
 bool operatorclicked(HWND control);
-bool operatortyped(HWND edit, const char* text);
+bool operatortypedtext(HWND edit, const char* text);
 void operatorcommand(HWND dialog, int command);
 // A key the dialog manager answers (Enter, Escape, the arrow keys) pressed in a window of
 // the dialog; false when the dialog manager left it alone.
