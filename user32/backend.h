@@ -1,5 +1,5 @@
 // What a backend supplies to the layer (realising the dialog, message boxes, waiting for
-// input), and what the layer offers a backend for the operator's actions. The in-memory
+// input), and how a backend reports the operator's actions to the layer. The in-memory
 // backend shows nothing; the Qt backend mirrors every window record in a widget.
 #pragma once
 #include "user32/window.h"
@@ -11,14 +11,16 @@ class dialogbackend {
   // Returning false makes the dialog's creation fail.
   virtual bool created(HWND dialog) = 0;
   virtual void shown(HWND dialog, int showcommand) = 0;
-  // The program changed a window's text, checked or enabled state.
+  // A window's text, checked or enabled state changed, or a dialog's focus: by the program,
+  // or by the dialog manager acting on the operator's input. The view shows the record.
   virtual void changed(HWND window) = 0;
   // The dialog is about to be freed; drop everything that refers to it.
   virtual void destroyed(HWND dialog) = 0;
   // A modal box: caption, text, one OK button, the icon of the type. Returns IDOK.
   virtual int messagebox(HWND owner, const char* text, const char* caption, UINT type) = 0;
   // The message queue is empty: wait until the operator does something that posts a
-  // message (or nothing more will come: then return false and the loop ends with 0).
+  // message, i.e. until inputwaiting() (or nothing more will come: then return false and
+  // the loop ends with 0).
   virtual bool waitforinput() = 0;
 };
 
@@ -26,7 +28,29 @@ class dialogbackend {
 void setdialogbackend(dialogbackend* backend);
 dialogbackend* currentdialogbackend();
 
-// The operator's actions, as the dialog manager handles them on every backend.
+// The operator's input, as a backend reports it. Everything goes onto the message queue, as
+// Win32 posts hardware input, and does its work only when the program's own loop reads it:
+// IsDialogMessageA takes the dialog manager's keys, DispatchMessageA delivers the rest to
+// the window it names. A backend never writes a window record itself.
+// Posts one message of input: WM_KEYDOWN / WM_KEYUP to the focused window (GetKeyState
+// follows these as they are read), BM_CLICK to a clicked button, WM_COMMAND to the dialog
+// for a menu item, WM_SYSCOMMAND SC_CLOSE to the dialog for its close box. False for a
+// window that is not ours.
+bool postoperatorinput(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// The operator changed an edit's text in the view (which already shows it): once the loop
+// delivers what this posts, the edit's record holds the text and the dialog has EN_CHANGE,
+// unless the edit was disabled meanwhile; then the view is told to show the record again.
+bool operatortyped(HWND edit, const char* text);
+// The operator moved the keyboard focus to a control in the view (with the mouse, say): once
+// the loop delivers what this posts, the dialog's focus is that control. A control that can
+// no longer take it leaves the focus where it was, and the view is told so.
+bool operatorfocused(HWND control);
+// Whether the queue holds a message for the loop (or the quit message is due): the backend's
+// wait for input is over once it does.
+bool inputwaiting();
+
+// The dialog manager's handling done at once, without the queue, for drivers that act on the
+// dialog directly (tests, the bench); a backend posts instead.
 // Clicks a control: an enabled auto radio button becomes the checked one of its group and
 // its command goes to the dialog; a push button sends its command. Returns false (and does
 // nothing) for anything else or a disabled control.

@@ -1,5 +1,5 @@
 // The dialog manager's handling of the operator's actions on every backend: clicks, typing,
-// commands, focus and the messages a dialog answers itself. A backend only forwards.
+// commands, focus and closing. It runs when the program's loop delivers the operator's input.
 #include "user32/layer.h"
 
 namespace {
@@ -16,6 +16,22 @@ void checkwithingroup(HWND radio) {
     control->checked = checked;
     notifychanged(control);
   }
+}
+
+// The enabled tab stop after (step +1) or before (-1) `from` in template order, wrapping;
+// from nullptr, the first or the last one.
+HWND tabstopbeside(HWND dialog, HWND from, long step) {
+  if (!livedialog(dialog)) return nullptr;
+  const std::vector<HWND>& controls = dialog->children;
+  long count = static_cast<long>(controls.size());
+  long at = step > 0 ? -1 : count;
+  for (long i = 0; i < count; ++i)
+    if (controls[i] == from) at = i;
+  for (long moved = 1; moved <= count; ++moved) {
+    HWND candidate = controls[((at + step * moved) % count + count) % count];
+    if (cantakefocus(candidate)) return candidate;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -56,17 +72,10 @@ void setfocus(HWND dialog, HWND control) {
 }
 
 HWND nexttabstop(HWND dialog, HWND from) {
-  if (!livedialog(dialog)) return nullptr;
-  const std::vector<HWND>& controls = dialog->children;
-  size_t count = controls.size();
-  size_t start = 0;
-  for (size_t i = 0; i < count; ++i)
-    if (controls[i] == from) start = i + 1;
-  for (size_t step = 0; step < count; ++step) {
-    HWND candidate = controls[(start + step) % count];
-    if (cantakefocus(candidate)) return candidate;
-  }
-  return nullptr;
+  return tabstopbeside(dialog, from, 1);
+}
+HWND previoustabstop(HWND dialog, HWND from) {
+  return tabstopbeside(dialog, from, -1);
 }
 
 bool clickcontrol(HWND control) {
@@ -93,28 +102,4 @@ bool typeintocontrol(HWND edit, const char* text) {
 
 void senddialogcommand(HWND dialog, int command) {
   sendtoprocedure(dialog, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-}
-
-LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!livewindow(window)) return 0;
-  switch (message) {
-    case WM_SETICON: {
-      if (wparam != ICON_SMALL) return 0;  // only the small icon is kept
-      HICON previous = window->smallicon;
-      window->smallicon = reinterpret_cast<HICON>(lparam);
-      return reinterpret_cast<LRESULT>(previous);
-    }
-    case BM_CLICK:
-      clickcontrol(window);
-      return 0;
-    case WM_SETTEXT:
-      settext(window, reinterpret_cast<const char*>(lparam));
-      return TRUE;
-  }
-  if (!window->isdialog) return 0;  // our controls answer nothing else
-  if (isclosemessage(message, wparam))
-    closedialog(window, message, wparam, lparam);
-  else
-    sendtoprocedure(window, message, wparam, lparam);
-  return 0;  // a dialog procedure's answer says whether it acted, not the message's result
 }

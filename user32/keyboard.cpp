@@ -1,5 +1,6 @@
-// The dialog manager's keyboard: Enter and Escape as commands 1 and 2, Tab through the tab
-// stops, arrow keys choosing auto radio buttons within their group, and the close box.
+// The dialog manager's keyboard: Enter and Escape as commands 1 and 2, Tab and Shift+Tab
+// through the tab stops, arrow keys choosing auto radio buttons within their group, and the
+// close box.
 #include "user32/layer.h"
 
 namespace {
@@ -45,7 +46,9 @@ BOOL presskey(HWND dialog, WPARAM key) {
       sendcommand(dialog, IDCANCEL, BN_CLICKED, findcontrol(dialog, IDCANCEL));
       return TRUE;
     case VK_TAB:
-      setfocus(dialog, nexttabstop(dialog, focus));
+      // Shift as the operator held it when the Tab was read from the queue.
+      setfocus(dialog, GetKeyState(VK_SHIFT) < 0 ? previoustabstop(dialog, focus)
+                                                : nexttabstop(dialog, focus));
       return TRUE;
     case VK_DOWN:
     case VK_RIGHT:

@@ -1,6 +1,7 @@
 // What the layer's own files share: the registry of live windows, the current backend,
-// and delivery of messages to a dialog's procedure. Not for the program or a backend.
+// the delivery of messages to our windows and the queue. Not for the program or a backend.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "user32/backend.h"
@@ -20,6 +21,10 @@ void notifychanged(HWND window);
 // Calls the dialog's procedure; 0 when the dialog is gone or has no procedure. The
 // procedure may destroy the dialog: callers touch no record afterwards without checking.
 INT_PTR sendtoprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// What SendMessageA and DispatchMessageA both do with a message for one of our windows: a
+// dialog's own handling and then its procedure, or the procedure of a control's class.
+LRESULT callwindowprocedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT controlprocedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam);
 void sendcommand(HWND dialog, int id, int notification, HWND control);
 // WM_CLOSE and WM_SYSCOMMAND SC_CLOSE, which a dialog turns into command 2 (IDCANCEL)
 // unless its procedure takes them itself.
@@ -35,9 +40,27 @@ bool isedit(HWND control);
 void settext(HWND window, const char* text);
 // Moves the keyboard focus to an enabled control of the dialog (or nowhere for nullptr).
 void setfocus(HWND dialog, HWND control);
-// The next enabled tab stop after `from` in template order, wrapping; nullptr if none.
+// The next enabled tab stop after `from` in template order, wrapping; nullptr if none. The
+// previous one before it, for Shift+Tab.
 HWND nexttabstop(HWND dialog, HWND from);
+HWND previoustabstop(HWND dialog, HWND from);
 
+// The messages the layer posts to a control for what the operator did in a backend's view;
+// only the control's procedure knows them. In the range the system keeps for itself, so
+// no program's own message has their numbers.
+constexpr UINT operatorfocusmessage = 0x03F0;  // the operator focused the control
+constexpr UINT operatortextmessage = 0x03F1;   // the edit shows new text: lParam names it
+// Takes the text an operatortextmessage for the edit names; false when there is none, or
+// it was taken already (a message dispatched twice changes nothing the second time).
+bool taketypedtext(HWND edit, LPARAM serial, std::string* text);
+// Whether a text typed into the edit is still waiting to be taken.
+bool typedtextwaiting(HWND edit);
+// Forgets the typed texts waiting for a dialog's edits, or for every dialog (nullptr).
+void droptypedtexts(HWND dialog);
+
+// Posts as PostMessageA does; input (the operator's, from a backend) also moves the key
+// state of GetKeyState when a key message of it is read.
+bool postmessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool input);
 // The message queue forgets what was posted to the windows of a dialog being destroyed,
 // and starts afresh for a new backend.
 void dropqueuedmessages(HWND dialog);

@@ -1,17 +1,27 @@
 // The message queue of the program's one thread: posted messages in order, then the quit
-// message, and the backend's wait for the operator when nothing is pending.
+// message, the key state the operator's key messages leave as they are read, and the
+// backend's wait for the operator when nothing is pending.
 #include <algorithm>
+#include <bitset>
 #include <deque>
 
 #include "user32/layer.h"
 
 namespace {
 
-std::deque<MSG> queue;
+struct queuedmessage {
+  MSG message;
+  bool input;  // the operator's, from a backend: moves the key state when read
+};
+
+std::deque<queuedmessage> queue;
 // PostQuitMessage only raises a flag: the quit message comes once the posted messages
 // before it have been read, as on Win32.
 bool quitpending = false;
 int quitcode = 0;
+// The keys held down, as of the last key message of input that was read. Win32 keeps it
+// the same way, which is why posting key messages cannot fake a held Shift.
+std::bitset<256> keysdown;
 
 MSG makemessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   MSG m{};
@@ -22,27 +32,58 @@ MSG makemessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return m;
 }
 
+void readkeystate(const queuedmessage& read) {
+  const MSG& m = read.message;
+  if (!read.input || m.wParam >= keysdown.size()) return;
+  if (m.message == WM_KEYDOWN) keysdown.set(m.wParam);
+  if (m.message == WM_KEYUP) keysdown.reset(m.wParam);
+}
+
+// The next message, or the quit message once the queue is empty; false when neither.
+bool takemessage(MSG* message, bool remove) {
+  if (!queue.empty()) {
+    *message = queue.front().message;
+    if (remove) {
+      readkeystate(queue.front());
+      queue.pop_front();
+    }
+    return true;
+  }
+  if (!quitpending) return false;
+  *message = makemessage(nullptr, WM_QUIT, static_cast<WPARAM>(quitcode), 0);
+  if (remove) quitpending = false;
+  return true;
+}
+
 }  // namespace
 
 void clearmessagequeue() {
   queue.clear();
   quitpending = false;
   quitcode = 0;
+  keysdown.reset();
+  droptypedtexts(nullptr);
 }
 
 void dropqueuedmessages(HWND dialog) {
   queue.erase(std::remove_if(queue.begin(), queue.end(),
-                             [dialog](const MSG& m) {
-                               return m.hwnd == dialog ||
-                                      (livecontrol(m.hwnd) && m.hwnd->parent == dialog);
+                             [dialog](const queuedmessage& q) {
+                               HWND window = q.message.hwnd;
+                               return window == dialog ||
+                                      (livecontrol(window) && window->parent == dialog);
                              }),
               queue.end());
+  droptypedtexts(dialog);
+}
+
+bool postmessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool input) {
+  if (window && !livewindow(window)) return false;  // nullptr posts to the thread itself
+  queue.push_back({makemessage(window, message, wparam, lparam), input});
+  return true;
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (window && !livewindow(window)) return FALSE;  // nullptr posts to the thread itself
-  queue.push_back(makemessage(window, message, wparam, lparam));
-  return TRUE;
+  return postmessage(window, message, wparam, lparam, false) ? TRUE : FALSE;
 }
 
 void PostQuitMessage(int exitcode) {
@@ -50,19 +91,14 @@ void PostQuitMessage(int exitcode) {
   quitcode = exitcode;
 }
 
+bool inputwaiting() {
+  return !queue.empty() || quitpending;
+}
+
 BOOL GetMessageA(MSG* message, HWND, UINT, UINT) {
   if (!message) return -1;
   for (;;) {
-    if (!queue.empty()) {
-      *message = queue.front();
-      queue.pop_front();
-      return message->message == WM_QUIT ? FALSE : TRUE;
-    }
-    if (quitpending) {
-      quitpending = false;
-      *message = makemessage(nullptr, WM_QUIT, static_cast<WPARAM>(quitcode), 0);
-      return FALSE;
-    }
+    if (takemessage(message, true)) return message->message == WM_QUIT ? FALSE : TRUE;
     dialogbackend* backend = currentdialogbackend();
     if (!backend || !backend->waitforinput()) {
       // No more input will come: end the loop as the quit message with code 0 would.
@@ -72,17 +108,25 @@ BOOL GetMessageA(MSG* message, HWND, UINT, UINT) {
   }
 }
 
-// Keys reach the dialog manager as WM_KEYDOWN; no character messages are made from them.
+// Never waits: what the operator does meanwhile is posted by the backend's own events.
+BOOL PeekMessageA(MSG* message, HWND, UINT, UINT, UINT remove) {
+  if (!message) return FALSE;
+  return takemessage(message, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
+}
+
+SHORT GetKeyState(int key) {
+  bool down = key >= 0 && static_cast<size_t>(key) < keysdown.size() &&
+              keysdown.test(static_cast<size_t>(key));
+  return down ? static_cast<SHORT>(-0x8000) : 0;
+}
+
+// Keys reach the dialog manager as WM_KEYDOWN; no character messages are made from them,
+// since a backend's edits take the typing themselves and report the text.
 BOOL TranslateMessage(const MSG*) {
   return FALSE;
 }
 
 LRESULT DispatchMessageA(const MSG* message) {
-  if (!message || !livedialog(message->hwnd)) return 0;  // our controls handle no messages
-  HWND dialog = message->hwnd;
-  if (isclosemessage(message->message, message->wParam))
-    closedialog(dialog, message->message, message->wParam, message->lParam);
-  else
-    sendtoprocedure(dialog, message->message, message->wParam, message->lParam);
-  return 0;
+  if (!message) return 0;
+  return callwindowprocedure(message->hwnd, message->message, message->wParam, message->lParam);
 }

@@ -8,6 +8,7 @@
 #define CALLBACK
 
 typedef int BOOL;
+typedef short SHORT;
 typedef unsigned int UINT;
 typedef uint16_t WORD;
 typedef uint32_t DWORD;
@@ -55,6 +56,7 @@ struct MSG {
 #define WM_QUIT 0x0012
 #define WM_SETICON 0x0080
 #define WM_KEYDOWN 0x0100
+#define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
@@ -76,6 +78,7 @@ struct MSG {
 // Virtual keys.
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
 #define VK_ESCAPE 0x1B
 #define VK_LEFT 0x25
 #define VK_UP 0x26
@@ -106,12 +109,20 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-// The message loop.
+// The message loop. The window and range filters of GetMessageA and PeekMessageA are not
+// applied: the program reads every message.
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
 BOOL GetMessageA(MSG* message, HWND window, UINT first, UINT last);
+BOOL PeekMessageA(MSG* message, HWND window, UINT first, UINT last, UINT remove);
 BOOL IsDialogMessageA(HWND dialog, MSG* message);
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageA(const MSG* message);
 void PostQuitMessage(int exitcode);
+// Whether a key was down when the last key message of the operator's input was read: the
+// high bit (a negative result) for a key held down. Messages posted with PostMessageA leave
+// the state alone.
+SHORT GetKeyState(int key);
 
 // Telling controls apart, as a driver of the form does.
 #define GWL_STYLE (-16)

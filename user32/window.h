@@ -1,5 +1,5 @@
-// The layer's window record: the dialog or one of its controls, as data. Every backend
-// works on these; the Qt backend mirrors them on screen.
+// The layer's window record: the dialog or one of its controls, as data. The layer alone
+// writes them; a backend reads them to show them (the Qt backend mirrors them on screen).
 #pragma once
 #include <string>
 #include <vector>
@@ -21,5 +21,4 @@ struct HWND__ {
   HWND__* focus = nullptr;           // the dialog: the control holding the keyboard focus
   DLGPROC procedure = nullptr;       // the dialog: its dialog procedure
   HICON smallicon = nullptr;
-  void* view = nullptr;              // the backend's own object for this window
 };

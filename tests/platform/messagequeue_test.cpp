@@ -1,5 +1,5 @@
 // The in-memory message queue under WinMain's loop: order, the quit message and its code,
-// waiting for input, and delivery to the dialog's procedure.
+// waiting for input, peeking, and delivery to the dialog's procedure.
 #include <gtest/gtest.h>
 
 #include "tests/platform/memorydialog.h"
@@ -118,6 +118,27 @@ TEST_F(idlequeue, WaitsThroughTheIdleHookUntilItGivesUp) {
   EXPECT_EQ(r2, FALSE);
   EXPECT_EQ(m2.message, static_cast<UINT>(WM_QUIT));
   EXPECT_EQ(idlecalls, 3);
+}
+
+TEST_F(idlequeue, PeekingNeverWaitsAndTakesOnlyWhenAskedTo) {
+  MSG m{};
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(idlecalls, 0) << "the operator is not waited for";
+  EXPECT_FALSE(inputwaiting());
+  ASSERT_TRUE(PostMessageA(dialog, second, 0, 0));
+  PostQuitMessage(6);
+  EXPECT_TRUE(inputwaiting());
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(m.message, second);
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, second);
+  // The quit message is peeked like any other, and taken once.
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(m.wParam, 6u);
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(PeekMessageA(nullptr, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(idlecalls, 0);
 }
 
 TEST(messagequeuealone, GetMessageWithoutARecordIsAnError) {

@@ -1,5 +1,6 @@
 // The form's controls on the Qt window: the widgets show their records, clicks and typing
-// reach the layer, edits refuse what does not fit, disabled fields take nothing.
+// reach the layer through its queue, edits refuse what does not fit, disabled fields take
+// nothing.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(form, qtmirror, ::testing::ValuesIn(mirrorcases),
 
 TEST_F(qtform, WritingAFieldNotifiesOnceNotAgainAsTyping) {
   SetDlgItemTextA(dialog, 700, "3.875");
+  deliver();  // the view's new text is posted as no typing either
   EXPECT_EQ(deliveredcommands(), std::vector<deliveredmessage>{commandfrom(
                                      700, EN_CHANGE, GetDlgItem(dialog, 700))});
 }
@@ -89,6 +91,7 @@ TEST_F(qtform, AClickAnywhereOnARadioButtonChoosesIt) {
   QWidget* radio = control(207);
   const QPoint farright(radio->width() - 2, radio->height() / 2);
   QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, farright);
+  deliver();
   EXPECT_EQ(deliveredcommands(),
             std::vector<deliveredmessage>{commandfrom(207, BN_CLICKED, GetDlgItem(dialog, 207))});
   EXPECT_EQ(IsDlgButtonChecked(dialog, 207), static_cast<UINT>(BST_CHECKED));
@@ -98,6 +101,7 @@ TEST_F(qtform, AClickAnywhereOnARadioButtonChoosesIt) {
 TEST_F(qtform, ClickingTheCheckedRadioButtonKeepsItChecked) {
   buttonof(control(204))->click();
   buttonof(control(204))->click();
+  deliver();
   EXPECT_EQ(deliveredcommands().size(), 2u);
   EXPECT_EQ(IsDlgButtonChecked(dialog, 204), static_cast<UINT>(BST_CHECKED));
   EXPECT_TRUE(buttonof(control(204))->isChecked());
@@ -106,12 +110,14 @@ TEST_F(qtform, ClickingTheCheckedRadioButtonKeepsItChecked) {
 TEST_F(qtform, ClickingARadioButtonUnchecksItsGroupOnScreen) {
   buttonof(control(201))->click();
   buttonof(control(208))->click();
+  deliver();
   EXPECT_FALSE(buttonof(control(201))->isChecked());
   EXPECT_TRUE(buttonof(control(208))->isChecked());
 }
 
 TEST_F(qtform, ThePushButtonSendsCommandOne) {
   QTest::mouseClick(control(1), Qt::LeftButton);
+  deliver();
   EXPECT_EQ(deliveredcommands(),
             std::vector<deliveredmessage>{commandfrom(1, BN_CLICKED, GetDlgItem(dialog, 1))});
 }
@@ -120,6 +126,7 @@ TEST_F(qtform, ADisabledRadioButtonTakesNoClick) {
   EnableWindow(GetDlgItem(dialog, 203), FALSE);
   delivered.clear();
   QTest::mouseClick(control(203), Qt::LeftButton);
+  deliver();
   EXPECT_TRUE(delivered.empty());
   EXPECT_EQ(IsDlgButtonChecked(dialog, 203), static_cast<UINT>(BST_UNCHECKED));
 }
@@ -129,6 +136,7 @@ TEST_F(qtform, ADisabledRadioButtonTakesNoClick) {
 TEST_F(qtform, TypingStoresTheTextAndNotifiesPerCharacter) {
   focus(800);
   QTest::keyClicks(control(800), "30");
+  deliver();
   char text[20];
   EXPECT_EQ(GetDlgItemTextA(dialog, 800, text, 20), 2u);
   EXPECT_STREQ(text, "30");
@@ -141,6 +149,7 @@ TEST_F(qtform, AFieldRefusesTheCharacterThatWouldNotFit) {
   focus(800);
   const QString typed = QStringLiteral("12345678901234567890");
   QTest::keyClicks(control(800), typed);
+  deliver();
   auto* edit = dynamic_cast<formedit*>(control(800));
   const QString kept = edit->text();
   ASSERT_FALSE(kept.isEmpty());
@@ -160,6 +169,7 @@ TEST_F(qtform, AFieldWiderThanItsTextCanStillBeShortened) {
   control(800)->setFocus();
   editof(control(800))->end(false);
   QTest::keyClick(control(800), Qt::Key_Backspace);
+  deliver();
   char text[20];
   GetDlgItemTextA(dialog, 800, text, 20);
   EXPECT_STREQ(text, "12345678901234567");
@@ -171,6 +181,7 @@ TEST_F(qtform, ADisabledFieldTakesNoFocusAndNoTyping) {
   QTest::mouseClick(control(209), Qt::LeftButton);
   EXPECT_NE(focusedid(), 209);
   QTest::keyClicks(control(209), "9");
+  deliver();
   EXPECT_EQ(editof(control(209))->text(), QStringLiteral("3.7"));
   EXPECT_TRUE(delivered.empty());
 }
@@ -182,7 +193,7 @@ INT_PTR CALLBACK destroyoncommandtwo(HWND dialog, UINT message, WPARAM wparam, L
   return FALSE;
 }
 
-TEST(qtdestroy, DestroyingTheDialogFromItsOwnKeyHandlerClosesTheWindow) {
+TEST(qtdestroy, DestroyingTheDialogOnItsEscapeKeyClosesTheWindow) {
   HWND dialog = CreateDialogParamA(testinstance(), MAKEINTRESOURCEA(102), nullptr,
                                    destroyoncommandtwo, 0);
   ASSERT_NE(dialog, nullptr);
@@ -191,6 +202,7 @@ TEST(qtdestroy, DestroyingTheDialogFromItsOwnKeyHandlerClosesTheWindow) {
   QPointer<QWidget> field = widgetof(dialog, 800);
   field->setFocus();
   QTest::keyClick(field, Qt::Key_Escape);
+  deliverposted(dialog);
   EXPECT_FALSE(IsWindow(dialog));
   EXPECT_FALSE(window->isVisible());
   pumpqt();

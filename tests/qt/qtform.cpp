@@ -27,6 +27,22 @@ void pumpqt() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void deliverposted(HWND dialog) {
+  // Far more than any test's actions post: a queue that refills itself fails, not hangs.
+  constexpr int limit = 1000;
+  MSG message;
+  for (int read = 0; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++read) {
+    if (message.message == WM_QUIT) return;
+    if (read == limit) {
+      ADD_FAILURE() << "the message queue never runs dry";
+      return;
+    }
+    if (IsWindow(dialog) && IsDialogMessageA(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
 void qtform::SetUp() {
   useqtbackend();
   delivered.clear();
@@ -36,6 +52,7 @@ void qtform::SetUp() {
   ShowWindow(dialog, SW_SHOWDEFAULT);
   window()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  deliver();  // Qt's focus on activation, which the record has already
   delivered.clear();
 }
 
@@ -49,10 +66,12 @@ QWidget* qtform::window() const { return viewof(dialog); }
 
 void qtform::focus(int id) {
   control(id)->setFocus(Qt::TabFocusReason);
+  deliver();
   delivered.clear();
 }
 
 void qtform::presskey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* target = QApplication::focusWidget();
   QTest::keyClick(target != nullptr ? target : window(), key, modifiers);
+  deliver();
 }

@@ -152,6 +152,7 @@ TEST_F(qtform, ArrowKeysUncheckTheRestOfTheGroupOnly) {
 TEST_F(qtform, ArrowKeysInAnEditMoveTheCursorAndSendNothing) {
   focus(800);
   QTest::keyClicks(control(800), "30");
+  deliver();
   delivered.clear();
   presskey(Qt::Key_Left);
   presskey(Qt::Key_Down);
@@ -223,6 +224,7 @@ class qtcommands : public qtform, public ::testing::WithParamInterface<leavecase
 TEST_P(qtcommands, ReachTheProcedureAndLeaveTheWindowToIt) {
   focus(800);
   GetParam().act(window());
+  deliver();
   std::vector<deliveredmessage> commands = deliveredcommands();
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].id, GetParam().command);
@@ -235,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(form, qtcommands, ::testing::ValuesIn(leavecases),
 
 TEST_F(qtform, TheCloseBoxArrivesAsTheSystemsCloseFirst) {
   window()->close();
+  deliver();
   ASSERT_GE(delivered.size(), 2u);
   EXPECT_EQ(delivered[0].message, static_cast<UINT>(WM_SYSCOMMAND));
   EXPECT_EQ(delivered[1].message, static_cast<UINT>(WM_CLOSE));

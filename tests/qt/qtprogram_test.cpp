@@ -1,5 +1,6 @@
 // The whole program in the Qt window: WinMain and WndProc over the Qt backend, driven
-// with the keyboard and mouse as an operator would.
+// with the keyboard and mouse as an operator would. What the operator does reaches the
+// program only through WinMain's own message loop.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,15 +10,16 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "form/ids.h"
 #include "shell/dialogproc.h"
 #include "user32/window.h"
 #include "user32/qt/formdialog.h"
+#include "user32/qt/qtbackend.h"
 #include "user32/qt/windowbinding.h"
 #include "shell/winmain.h"
 #include "tests/qt/modalboxes.h"
@@ -25,34 +27,48 @@
 
 namespace {
 
+// The program's window: the form dialog still tied to a record.
 formdialog* programwindow() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* window = dynamic_cast<formdialog*>(widget);
-    if (window != nullptr && window->isVisible() && boundrecord(window) != nullptr) return window;
+    if (window != nullptr && boundrecord(window) != nullptr) return window;
   }
   return nullptr;
 }
 
-// Runs the program until it ends; operatorsteps act on its window once the loop waits for
-// input. A program the steps leave running is ended with a failure.
-int runprogram(std::function<void(formdialog* window, HWND dialog)> operatorsteps) {
-  QTimer::singleShot(0, [operatorsteps] {
+// One thing the operator does, with the checks of what the steps before have done.
+using operatorstep = std::function<void(formdialog* window, HWND dialog)>;
+
+// Runs the program until it ends. Each step acts on its window once the program's own loop
+// has handled all that the steps before it did and waits for input again, so the program
+// sees nothing but what its WinMain reads from the queue. A program the steps leave
+// running is ended with a failure.
+int runprogram(const std::vector<operatorstep>& steps) {
+  size_t next = 0;
+  setqtidlehook([&steps, &next] {
     formdialog* window = programwindow();
-    if (window == nullptr) {
+    if (window == nullptr || !window->isVisible()) {
       ADD_FAILURE() << "the program showed no window";
-      return;
+      PostQuitMessage(0);
+      return true;
     }
     HWND dialog = boundrecord(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    operatorsteps(window, dialog);
-    if (IsWindow(dialog)) {
+    if (next == 0) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    if (next == steps.size()) {
       ADD_FAILURE() << "the program is still running";
       DestroyWindow(dialog);
+      return true;
     }
+    steps[next++](window, dialog);
+    return true;
   });
   char commandline[] = "";
   const int exitcode = WinMain(testinstance(), nullptr, commandline, SW_SHOWDEFAULT);
+  setqtidlehook(nullptr);
   pumpqt();
+  EXPECT_EQ(next, steps.size()) << "the program ended before the operator was done";
   return exitcode;
 }
 
@@ -78,6 +94,11 @@ QAction* menuitem(QWidget* window, const QString& menu, const QString& item) {
   return nullptr;
 }
 
+// A key pressed in the widget Qt has focused, as the operator's keyboard does.
+void presskey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
 void pressescape(formdialog* window) {
   QWidget* focused = QApplication::focusWidget();
   QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_Escape);
@@ -86,7 +107,7 @@ void pressescape(formdialog* window) {
 // ---- Start-up ----------------------------------------------------------------------------
 
 TEST(qtprogram, StartsWithTheGasketThicknessAndAZeroPistonHeight) {
-  const int exitcode = runprogram([](formdialog* window, HWND dialog) {
+  const int exitcode = runprogram({[](formdialog* window, HWND dialog) {
     EXPECT_EQ(window->windowTitle(), QString::fromLatin1(programtitle));
     EXPECT_EQ(textof(dialog, idgasketthickness), QStringLiteral(".030"));
     EXPECT_TRUE(checked(dialog, idheightzero));
@@ -97,24 +118,58 @@ TEST(qtprogram, StartsWithTheGasketThicknessAndAZeroPistonHeight) {
     for (int id : {700, 800, 801}) EXPECT_TRUE(textof(dialog, id).isEmpty()) << id;
     EXPECT_EQ(focusedid(), 200);
     pressescape(window);
-  });
+  }});
   EXPECT_EQ(exitcode, 0);
+}
+
+// ---- The dialog manager's keys, read by WinMain's loop ------------------------------------
+
+// The keys reach the dialog manager only through IsDialogMessageA in the program's own loop.
+TEST(qtprogram, TabShiftTabAndTheMouseMoveTheFocus) {
+  runprogram({
+      [](formdialog*, HWND) { presskey(Qt::Key_Tab); },
+      [](formdialog*, HWND dialog) {
+        EXPECT_EQ(focusedid(), 201);
+        ASSERT_NE(dialog->focus, nullptr);
+        EXPECT_EQ(dialog->focus->id, 201);
+        presskey(Qt::Key_Backtab, Qt::ShiftModifier);
+      },
+      [](formdialog*, HWND dialog) {
+        EXPECT_EQ(focusedid(), 200);
+        QTest::mouseClick(widget(dialog, idintakeclose), Qt::LeftButton);
+      },
+      [](formdialog*, HWND dialog) {
+        ASSERT_NE(dialog->focus, nullptr);
+        EXPECT_EQ(dialog->focus->id, idintakeclose) << "the record follows the mouse";
+        presskey(Qt::Key_Tab);
+      },
+      [](formdialog* window, HWND) {
+        EXPECT_EQ(focusedid(), idrodlength);
+        pressescape(window);
+      },
+  });
 }
 
 // ---- Calculations ------------------------------------------------------------------------
 
 TEST(qtprogram, EnterInAFieldShowsTheResultsOfTheTypicalBigTwin) {
   seenbox results;
-  runprogram([&](formdialog* window, HWND dialog) {
-    for (int id : {204, 305, 400, 505}) click(dialog, id);
-    EXPECT_EQ(textof(dialog, idgasketbore), QStringLiteral("3.875"));
-    EXPECT_EQ(textof(dialog, idrodlength), QStringLiteral("7.440"));
-    typeinto(dialog, idintakeclose, "30");
-    answernextbox(&results);
-    QTest::keyClick(widget(dialog, idintakeclose), Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_EQ(focusedid(), idintakeclose) << "the field keeps the focus after the box";
-    pressescape(window);
+  runprogram({
+      [](formdialog*, HWND dialog) {
+        for (int id : {204, 305, 400, 505}) click(dialog, id);
+      },
+      [&](formdialog*, HWND dialog) {
+        EXPECT_EQ(textof(dialog, idgasketbore), QStringLiteral("3.875"));
+        EXPECT_EQ(textof(dialog, idrodlength), QStringLiteral("7.440"));
+        typeinto(dialog, idintakeclose, "30");
+        answernextbox(&results);
+        QTest::keyClick(widget(dialog, idintakeclose), Qt::Key_Return);
+      },
+      [](formdialog* window, HWND) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(focusedid(), idintakeclose) << "the field keeps the focus after the box";
+        pressescape(window);
+      },
   });
   EXPECT_EQ(results.caption, QStringLiteral("Calculation Results"));
   EXPECT_EQ(results.icon, QMessageBox::NoIcon);
@@ -125,12 +180,15 @@ TEST(qtprogram, EnterInAFieldShowsTheResultsOfTheTypicalBigTwin) {
                                          "Cranking Compression = 207.2psi"));
 }
 
+// The box opens from inside the loop's DispatchMessageA, which delivered the click.
 TEST(qtprogram, TheButtonWithNothingChosenShowsTheFirstError) {
   seenbox error;
-  runprogram([&](formdialog* window, HWND dialog) {
-    answernextbox(&error);
-    click(dialog, idcalculate);
-    pressescape(window);
+  runprogram({
+      [&](formdialog*, HWND dialog) {
+        answernextbox(&error);
+        click(dialog, idcalculate);
+      },
+      [](formdialog* window, HWND) { pressescape(window); },
   });
   EXPECT_EQ(error.caption, QStringLiteral("Error"));
   EXPECT_EQ(error.icon, QMessageBox::Critical);
@@ -138,24 +196,30 @@ TEST(qtprogram, TheButtonWithNothingChosenShowsTheFirstError) {
 }
 
 TEST(qtprogram, ChoosingTheBoresOtherEnablesItsFieldOnly) {
-  runprogram([](formdialog* window, HWND dialog) {
-    click(dialog, idboreother);
-    EXPECT_TRUE(widget(dialog, idborefield)->isEnabled());
-    EXPECT_FALSE(widget(dialog, idstrokefield)->isEnabled());
-    QTest::keyClick(widget(dialog, idboreother), Qt::Key_Down);  // on to 3.875
-    EXPECT_TRUE(checked(dialog, 204));
-    EXPECT_FALSE(widget(dialog, idborefield)->isEnabled());
-    EXPECT_EQ(textof(dialog, idgasketbore), QStringLiteral("3.875"));
-    pressescape(window);
+  runprogram({
+      [](formdialog*, HWND dialog) { click(dialog, idboreother); },
+      [](formdialog*, HWND dialog) {
+        EXPECT_TRUE(widget(dialog, idborefield)->isEnabled());
+        EXPECT_FALSE(widget(dialog, idstrokefield)->isEnabled());
+        QTest::keyClick(widget(dialog, idboreother), Qt::Key_Down);  // on to 3.875
+      },
+      [](formdialog* window, HWND dialog) {
+        EXPECT_TRUE(checked(dialog, 204));
+        EXPECT_FALSE(widget(dialog, idborefield)->isEnabled());
+        EXPECT_EQ(textof(dialog, idgasketbore), QStringLiteral("3.875"));
+        pressescape(window);
+      },
   });
 }
 
 TEST(qtprogram, AboutNamesTheProgramAndItsVersion) {
   seenbox about;
-  runprogram([&](formdialog* window, HWND) {
-    answernextbox(&about);
-    menuitem(window, "&Help", "&About...")->trigger();
-    pressescape(window);
+  runprogram({
+      [&](formdialog* window, HWND) {
+        answernextbox(&about);
+        menuitem(window, "&Help", "&About...")->trigger();
+      },
+      [](formdialog* window, HWND) { pressescape(window); },
   });
   EXPECT_EQ(about.caption, QStringLiteral("About ..."));
   EXPECT_EQ(about.icon, QMessageBox::Information);
@@ -181,11 +245,11 @@ class qtprogramend : public ::testing::TestWithParam<wayout> {};
 
 TEST_P(qtprogramend, EndsTheProgramWithZeroAndClosesTheWindow) {
   QPointer<QWidget> shown;
-  const int exitcode = runprogram([&](formdialog* window, HWND dialog) {
+  const int exitcode = runprogram({[&](formdialog* window, HWND dialog) {
     shown = window;
     typeinto(dialog, idintakeclose, "3");
     GetParam().leave(window);
-  });
+  }});
   EXPECT_EQ(exitcode, 0);
   EXPECT_TRUE(shown.isNull()) << "the window is gone once the program has ended";
 }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "user32/qt/dialogkeys.h"
 #include "user32/qt/dialogunits.h"
 #include "user32/qt/formcontrols.h"
 #include "user32/qt/operatoractions.h"
@@ -29,7 +30,7 @@ void buildmenu(formdialog* window, HWND dialog) {
       QAction* action = popup->addAction(latin1(item.caption));
       const int command = item.command;
       QObject::connect(action, &QAction::triggered, window, [window, command] {
-        if (HWND record = boundrecord(window)) operatorcommand(record, command);
+        if (HWND record = boundrecord(window)) reportmenuitem(record, command);
       });
     }
   }
@@ -63,19 +64,18 @@ QWidget* buildcontrol(HWND control, QWidget* client) {
   return nullptr;
 }
 
-// Clicks reach the layer, which checks radio buttons and sends the command.
-void forwardoperatoractions(QWidget* widget) {
+// Clicks and typing go to the layer; radio buttons are checked and commands sent once the
+// program's loop has read them. The dialog manager's keys are taken before Qt sees them.
+void forwardoperatoractions(QWidget* widget, dialogkeys* keys) {
+  widget->installEventFilter(keys);
   if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
     QObject::connect(button, &QAbstractButton::clicked, button, [button] {
-      if (HWND record = boundrecord(button)) operatorclicked(record);
+      if (HWND record = boundrecord(button)) reportclick(record);
     });
   }
   if (auto* edit = dynamic_cast<formedit*>(widget)) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-      HWND record = boundrecord(edit);
-      if (record == nullptr) return;
-      // A refused change (the field was disabled meanwhile) puts the record's text back.
-      if (!operatortyped(record, text.toLatin1().constData())) mirrorrecord(record);
+      if (HWND record = boundrecord(edit)) reporttyping(record, text);
     });
   }
 }
@@ -96,14 +96,14 @@ void settaborder(HWND dialog) {
   }
 }
 
-// The focus as the dialog record sees it, for the layer and for drivers of the form.
+// Qt moves its focus when the operator clicks into a control; the layer's follows once the
+// loop has read the report. Focus the backend gives while mirroring the record is not
+// reported (see mirroringrecords).
 void trackfocus(formdialog* window) {
   QObject::connect(qApp, &QApplication::focusChanged, window, [window](QWidget*, QWidget* now) {
     HWND dialog = boundrecord(window);
     HWND control = boundrecord(now);
-    if (dialog != nullptr && control != nullptr && control->parent == dialog) {
-      dialog->focus = control;
-    }
+    if (dialog != nullptr && control != nullptr && control->parent == dialog) reportfocus(control);
   });
 }
 
@@ -117,6 +117,8 @@ formdialog* buildformdialog(HWND dialog) {
   window->setWindowTitle(latin1(dialog->text));
   bindrecord(window, dialog);
   buildmenu(window, dialog);
+  auto* keys = new dialogkeys(window);
+  window->installEventFilter(keys);
 
   const dialogbaseunits units = baseunitsof(window->font());
   QWidget* client = window->clientarea();
@@ -129,7 +131,7 @@ formdialog* buildformdialog(HWND dialog) {
     const controltemplate& row = *control->source;
     widget->setGeometry(dialogrecttopixels(units, row.x, row.y, row.width, row.height));
     bindrecord(widget, control);
-    forwardoperatoractions(widget);
+    forwardoperatoractions(widget, keys);
     mirrorrecord(control);
   }
   // Group boxes are plain frames behind the controls they surround.

@@ -2,12 +2,8 @@
 #include "user32/qt/formcontrols.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-#include "user32/qt/operatoractions.h"
-#include "user32/qt/windowbinding.h"
 
 formradiobutton::formradiobutton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
@@ -21,21 +17,6 @@ bool formradiobutton::hitButton(const QPoint& position) const {
 }
 
 void formradiobutton::nextCheckState() {}
-
-void formradiobutton::keyPressEvent(QKeyEvent* event) {
-  WPARAM key = 0;
-  switch (event->key()) {
-    case Qt::Key_Down: key = VK_DOWN; break;
-    case Qt::Key_Right: key = VK_RIGHT; break;
-    case Qt::Key_Up: key = VK_UP; break;
-    case Qt::Key_Left: key = VK_LEFT; break;
-    default:
-      QRadioButton::keyPressEvent(event);
-      return;
-  }
-  event->accept();
-  if (HWND record = boundrecord(this)) operatorpressed(record, key);
-}
 
 formedit::formedit(QWidget* parent) : QLineEdit(parent) {
   setFrame(true);

@@ -14,10 +14,9 @@ class formradiobutton : public QRadioButton {
  protected:
   // A button reacts to a click anywhere in its rectangle, not only on the circle and text.
   bool hitButton(const QPoint& position) const override;
-  // Qt would toggle the button itself; the layer decides instead.
+  // Qt would toggle the button itself; the layer decides instead. The arrow keys go to the
+  // dialog manager (dialogkeys), which chooses within the dialog group.
   void nextCheckState() override;
-  // Arrow keys choose the next or previous radio button of the dialog group.
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A single-line bordered edit without auto-scroll.

@@ -1,8 +1,7 @@
-// The dialog window and the keys the dialog manager turns into commands.
+// The dialog window, which leaves closing to the program.
 #include "user32/qt/formdialog.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "user32/qt/operatoractions.h"
@@ -20,21 +19,9 @@ formdialog::formdialog()
   layout->addWidget(client);
 }
 
-void formdialog::reject() {
-  if (HWND record = boundrecord(this)) operatorpressed(record, VK_ESCAPE);
-}
+void formdialog::reject() {}
 
 void formdialog::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (HWND record = boundrecord(this)) operatorclosed(record);
-}
-
-void formdialog::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    event->accept();
-    if (HWND record = boundrecord(this)) operatorpressed(record, VK_RETURN);
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (HWND record = boundrecord(this)) reportclosebox(record);
 }

@@ -9,14 +9,14 @@ class formdialog : public QDialog {
   // The area below the menu bar that holds every control as a direct child.
   QWidget* clientarea() const { return client; }
 
-  // Escape: the dialog manager sends command 2 and the program decides.
+  // Does nothing: Escape reaches the dialog manager as a key (dialogkeys), which sends
+  // command 2, and the program decides.
   void reject() override;
 
  protected:
-  // The close box sends command 2; the window stays until the program destroys it.
+  // The close box is reported as the system's close command, which the dialog turns into
+  // command 2; the window stays until the program destroys it.
   void closeEvent(QCloseEvent* event) override;
-  // Enter in any control sends command 1, the default push button's.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* client;

@@ -1,47 +1,39 @@
-// Forwards the operator's actions and remembers that one happened.
+// Reports the operator's actions to the layer, which posts them to its queue.
 #include "user32/qt/operatoractions.h"
 
 #include "user32/backend.h"
 
 namespace {
-bool acted = false;
+int mirroringdepth = 0;
 }
 
-bool operatorclicked(HWND control) {
-  acted = true;
-  return clickcontrol(control);
+void reportclick(HWND button) {
+  postoperatorinput(button, BM_CLICK, 0, 0);
 }
 
-bool operatortyped(HWND edit, const char* text) {
-  acted = true;
-  return typeintocontrol(edit, text);
+void reporttyping(HWND edit, const QString& text) {
+  operatortyped(edit, text.toLatin1().constData());  // the validator lets only 8-bit text in
 }
 
-void operatorcommand(HWND dialog, int command) {
-  acted = true;
-  senddialogcommand(dialog, command);
+void reportmenuitem(HWND dialog, int command) {
+  // As a menu sends it: notification 0, no control.
+  postoperatorinput(dialog, WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }
 
-bool operatorpressed(HWND window, WPARAM key) {
-  HWND dialog = window->isdialog ? window : window->parent;
-  // The key went to the widget Qt had focused; the dialog manager acts on its own focus.
-  if (!window->isdialog && window->enabled) dialog->focus = window;
-  acted = true;
-  MSG message{};
-  message.hwnd = window;
-  message.message = WM_KEYDOWN;
-  message.wParam = key;
-  return IsDialogMessageA(dialog, &message) != FALSE;
+void reportclosebox(HWND dialog) {
+  postoperatorinput(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-void operatorclosed(HWND dialog) {
-  acted = true;
-  // The close box is a system command; the dialog turns it into command 2.
-  SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+void reportkey(HWND window, WPARAM key, bool shift) {
+  if (shift) postoperatorinput(window, WM_KEYDOWN, VK_SHIFT, 1);
+  postoperatorinput(window, WM_KEYDOWN, key, 1);  // lParam: a repeat count of one
+  // A key going up: the previous state and transition bits set, as Win32 gives them.
+  if (shift) postoperatorinput(window, WM_KEYUP, VK_SHIFT, static_cast<LPARAM>(0xC0000001u));
 }
 
-bool takeoperatoraction() {
-  const bool was = acted;
-  acted = false;
-  return was;
+void reportfocus(HWND control) {
+  if (mirroringdepth == 0) operatorfocused(control);
 }
+
+mirroringrecords::mirroringrecords() { ++mirroringdepth; }
+mirroringrecords::~mirroringrecords() { --mirroringdepth; }

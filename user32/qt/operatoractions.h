@@ -1,17 +1,30 @@
-// The operator's actions on the window, handed to the layer's dialog manager, which does
-// what Win32's would and calls the dialog procedure at once. Each action also wakes the
-// backend's wait for input.
+// The operator's actions on the window, reported to the layer through backend.h. The layer
+// posts each to its queue; the program's loop does the rest once it reads them, as on Win32.
 #pragma once
+#include <QString>
+
 #include "user32/window.h"
 
-bool operatorclicked(HWND control);
-bool operatortyped(HWND edit, const char* text);
-void operatorcommand(HWND dialog, int command);
-// A key the dialog manager answers (Enter, Escape, the arrow keys) pressed in a window of
-// the dialog; false when the dialog manager left it alone.
-bool operatorpressed(HWND window, WPARAM key);
-// The window's close box.
-void operatorclosed(HWND dialog);
+// A click on a button: BM_CLICK to the button.
+void reportclick(HWND button);
+// The edit's text after the operator's change.
+void reporttyping(HWND edit, const QString& text);
+// A menu item: its command as WM_COMMAND to the dialog.
+void reportmenuitem(HWND dialog, int command);
+// The close box: WM_SYSCOMMAND SC_CLOSE to the dialog.
+void reportclosebox(HWND dialog);
+// A key the dialog manager answers, as WM_KEYDOWN to the window; with Shift held, between
+// a Shift down and up, which the dialog manager reads as the key state.
+void reportkey(HWND window, WPARAM key, bool shift);
+// Qt moved its focus to the control. Not reported while the layer's own change is mirrored.
+void reportfocus(HWND control);
 
-// Whether the operator did something since the flag was last cleared.
-bool takeoperatoraction();
+// While one exists, the backend is mirroring the layer's records: the focus Qt gives a
+// widget meanwhile is the layer's doing, and reporting it back would undo later moves.
+class mirroringrecords {
+ public:
+  mirroringrecords();
+  ~mirroringrecords();
+  mirroringrecords(const mirroringrecords&) = delete;
+  mirroringrecords& operator=(const mirroringrecords&) = delete;
+};

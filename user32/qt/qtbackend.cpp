@@ -41,6 +41,11 @@ QWidget* ownerview(HWND owner) {
   return viewof(owner);
 }
 
+qtdialogbackend& thebackend() {
+  static qtdialogbackend backend;
+  return backend;
+}
+
 }  // namespace
 
 bool qtdialogbackend::created(HWND dialog) {
@@ -59,6 +64,7 @@ void qtdialogbackend::shown(HWND dialog, int showcommand) {
     window->hide();
     return;
   }
+  const mirroringrecords recordsfocus;  // the focus given below is the record's
   centreonscreen(window);
   window->show();
   centreonscreen(window);  // again, now that the frame's size is known
@@ -68,6 +74,9 @@ void qtdialogbackend::shown(HWND dialog, int showcommand) {
 }
 
 void qtdialogbackend::changed(HWND window) {
+  // Disabling the focused widget makes Qt move the focus on by itself, and the layer moves
+  // the record's: only the layer's counts.
+  const mirroringrecords records;
   mirrorrecord(window);
   if (window->isdialog) {
     QWidget* focus = viewof(window->focus);
@@ -78,15 +87,13 @@ void qtdialogbackend::changed(HWND window) {
 void qtdialogbackend::destroyed(HWND dialog) {
   for (HWND control : dialog->children) {
     if (QWidget* widget = viewof(control)) unbindrecord(widget);
-    control->view = nullptr;
   }
   QWidget* window = viewof(dialog);
-  dialog->view = nullptr;
   if (window == nullptr) return;
   unbindrecord(window);
   --livedialogs;
-  // The program may destroy the dialog from inside one of its widgets' handlers: hide it
-  // now and let Qt delete the widgets once that handler has returned.
+  // Qt may still be handling an event of one of the widgets (a loop run from a handler, as
+  // some tests' is): hide the window now and let Qt delete the widgets once it is done.
   window->hide();
   window->deleteLater();
 }
@@ -100,17 +107,21 @@ int qtdialogbackend::messagebox(HWND owner, const char* text, const char* captio
 }
 
 bool qtdialogbackend::waitforinput() {
-  takeoperatoraction();
-  while (!takeoperatoraction()) {
+  for (;;) {
+    if (inputwaiting()) return true;
     // With every dialog gone no operator action can come any more.
     if (livedialogs == 0 || QApplication::instance() == nullptr) return false;
+    if (idle && idle()) continue;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
-  return true;
 }
 
 void useqtbackend() {
-  static qtdialogbackend backend;
   if (QStyle* classic = classicstyle::create()) QApplication::setStyle(classic);
-  setdialogbackend(&backend);
+  thebackend().idle = nullptr;
+  setdialogbackend(&thebackend());
+}
+
+void setqtidlehook(std::function<bool()> hook) {
+  thebackend().idle = std::move(hook);
 }

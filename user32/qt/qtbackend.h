@@ -1,6 +1,9 @@
 // The Qt 6 Widgets backend of our USER32 layer: every window record mirrored in a widget,
-// the operator's actions handed to the layer, the wait for input run on Qt's event loop.
+// the operator's actions reported to the layer's queue, the wait for input run on Qt's
+// event loop.
 #pragma once
+#include <functional>
+
 #include "user32/backend.h"
 
 class qtdialogbackend : public dialogbackend {
@@ -12,10 +15,18 @@ class qtdialogbackend : public dialogbackend {
   int messagebox(HWND owner, const char* text, const char* caption, UINT type) override;
   bool waitforinput() override;
 
+  std::function<bool()> idle;  // see setqtidlehook
+
  private:
   int livedialogs = 0;
 };
 
-// Makes the Qt backend the current one and gives the application the classic look the
-// form was drawn for. A QApplication must exist.
+// Makes the Qt backend the current one, with no idle hook, and gives the application the
+// classic look the form was drawn for. A QApplication must exist.
 void useqtbackend();
+
+// Called whenever the program's loop finds its queue empty, before the backend waits for
+// Qt's events: a driver of the program (a test) acts there as the operator, once what it
+// did before has all been handled. Returns whether it did something; it is asked again
+// once the queue is empty, and false lets the backend wait for Qt's events.
+void setqtidlehook(std::function<bool()> hook);

@@ -1,18 +1,34 @@
-// The widget-to-record tie, kept as a dynamic property of the widget.
+// The widget-to-record tie, kept as a dynamic property of the widget, and the record-to-
+// widget tie in a table of the backend's own: the records are the layer's to write.
 #include "user32/qt/windowbinding.h"
 
+#include <QPointer>
 #include <QVariant>
+#include <unordered_map>
 
 namespace {
+
 constexpr const char* recordproperty = "compcalcrecord";
+
+// Entries go when their widget is unbound; a widget Qt deleted reads as none.
+std::unordered_map<HWND, QPointer<QWidget>>& views() {
+  static std::unordered_map<HWND, QPointer<QWidget>> table;
+  return table;
 }
+
+}  // namespace
 
 void bindrecord(QWidget* widget, HWND window) {
   widget->setProperty(recordproperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
-  window->view = widget;
+  views()[window] = widget;
 }
 
-void unbindrecord(QWidget* widget) { widget->setProperty(recordproperty, QVariant()); }
+void unbindrecord(QWidget* widget) {
+  HWND window = boundrecord(widget);
+  auto found = views().find(window);
+  if (found != views().end() && found->second == widget) views().erase(found);
+  widget->setProperty(recordproperty, QVariant());
+}
 
 HWND boundrecord(const QWidget* widget) {
   if (widget == nullptr) return nullptr;
@@ -20,5 +36,7 @@ HWND boundrecord(const QWidget* widget) {
 }
 
 QWidget* viewof(HWND window) {
-  return window == nullptr ? nullptr : static_cast<QWidget*>(window->view);
+  if (window == nullptr) return nullptr;
+  auto found = views().find(window);
+  return found == views().end() ? nullptr : found->second.data();
 }

@@ -1,0 +1,15 @@
+// The keys the dialog manager answers, taken from the form's widgets before Qt acts on them
+// and reported to the layer for the program's loop: Tab and Shift+Tab, Enter, Escape, and
+// the arrow keys on a radio button. Every other key stays the widget's own: typing and the
+// cursor in an edit, Space on a button.
+#pragma once
+#include <QObject>
+
+class dialogkeys : public QObject {
+ public:
+  explicit dialogkeys(QObject* parent) : QObject(parent) {}
+
+ protected:
+  // Installed on the dialog window and each of its controls.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
