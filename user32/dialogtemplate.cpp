@@ -327,6 +327,11 @@ bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* d
     }
     d.menu = menu->second;
   }
+  // A script that reads cleanly but holds no dialog (empty, or comments alone) is no form.
+  if (found.dialogs.empty()) {
+    *error = "the script defines no dialog";
+    return false;
+  }
   *dialogs = found.dialogs;
   return true;
 }

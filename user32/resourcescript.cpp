@@ -34,8 +34,12 @@ const std::vector<dialogtemplate>& programdialogs() {
 }  // namespace
 
 const dialogtemplate* finddialogtemplate(int id) {
-  for (const dialogtemplate& d : programdialogs())
+  const std::vector<dialogtemplate>& read = programdialogs();
+  for (const dialogtemplate& d : read)
     if (d.id == id) return &d;
+  // The program asks only for its own dialogs: one missing is a fault of the script, named
+  // here, as the program itself can only say that the window could not be made.
+  if (!read.empty()) std::fprintf(stderr, "compcalc: the resource script has no dialog %d\n", id);
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/platform/memorydialog.h"
+#include "user32/resourcescript.h"
 
 namespace {
 
@@ -30,6 +31,59 @@ TEST_F(creation, AnUnknownOrNamedTemplateGivesNoDialog) {
   EXPECT_EQ(CreateDialogParamA(nullptr, "MAINDIALOG", nullptr, recordingprocedure, 0), nullptr);
   EXPECT_TRUE(delivered.empty());
 }
+
+// A fault of the script itself is named on standard error; the program can only say that
+// its window could not be made. The form's own script is put back afterwards.
+struct scriptfaultcase {
+  const char* name;
+  const char* script;
+  int dialog;
+  const char* said;
+};
+std::ostream& operator<<(std::ostream& out, const scriptfaultcase& c) {
+  return out << "script \"" << c.script << "\"";
+}
+const scriptfaultcase scriptfaultcases[] = {
+    {"empty", "", iddialog, "the resource script cannot be read: the script defines no dialog"},
+    {"commentsonly", "// nothing yet\n", iddialog,
+     "the resource script cannot be read: the script defines no dialog"},
+    {"otherdialog", "7 DIALOGEX 0, 0, 10, 10\nFONT 8, \"MS Sans Serif\"\nBEGIN\nEND\n", iddialog,
+     "the resource script has no dialog 102"},
+};
+
+// The form's script and headers, kept for the whole run since the layer keeps the pointers.
+const char* formscript = nullptr;
+resourceincludes formincludes;
+
+class scriptfault : public testing::TestWithParam<scriptfaultcase> {
+ protected:
+  void SetUp() override {
+    useinmemorybackend();
+    delivered.clear();
+    formscript = installedresourcescript();
+    formincludes = installedresourceincludes();
+  }
+  void TearDown() override {
+    installresourcescript(formscript, formincludes.data(), formincludes.size());
+  }
+};
+
+TEST_P(scriptfault, CreatesNoDialogAndSaysWhatIsMissing) {
+  const scriptfaultcase& c = GetParam();
+  installresourcescript(c.script, nullptr, 0);
+  testing::internal::CaptureStderr();
+  HWND dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(c.dialog), nullptr,
+                                   recordingprocedure, 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(dialog, nullptr);
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_NE(said.find(c.said), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(creation, scriptfault, testing::ValuesIn(scriptfaultcases),
+                         [](const testing::TestParamInfo<scriptfaultcase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(creation, AFailedCreationSendsNothingAndTheNextOneSucceeds) {
   failnextdialogcreation();

@@ -358,6 +358,10 @@ const refusalcase refusalcases[] = {
     {"ifdef", "#ifdef A\n#endif\n", "line 1: #ifdef is not a directive our layer reads"},
     {"undef", "#define a 1\n#undef a\n", "line 2: #undef is not a directive our layer reads"},
     {"otherpragma", "#pragma pack(1)\n", "line 1: #pragma once is the only #pragma"},
+    // A script with nothing to show.
+    {"emptyscript", "", "the script defines no dialog"},
+    {"commentsonly", "// the form\n\n// to come\n#define a 1\n", "the script defines no dialog"},
+    {"menuonly", menuwith("MENUITEM \"E&xit\", 2"), "the script defines no dialog"},
 };
 
 class refusal : public testing::TestWithParam<refusalcase> {};
