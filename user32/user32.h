@@ -50,6 +50,7 @@ struct MSG {
 #define MAKEWPARAM(lo, hi) (static_cast<WPARAM>(static_cast<DWORD>(static_cast<WORD>(lo)) | (static_cast<DWORD>(static_cast<WORD>(hi)) << 16)))
 
 // Messages.
+#define WM_NULL 0x0000
 #define WM_DESTROY 0x0002
 #define WM_SETTEXT 0x000C
 #define WM_CLOSE 0x0010
@@ -69,6 +70,7 @@ struct MSG {
 
 #define SC_CLOSE 0xF060
 #define ICON_SMALL 0
+#define SW_SHOWNORMAL 1
 #define SW_SHOWDEFAULT 10
 #define BST_UNCHECKED 0
 #define BST_CHECKED 1
@@ -94,6 +96,11 @@ struct MSG {
 HWND CreateDialogParamA(HINSTANCE instance, LPCSTR templatename, HWND owner, DLGPROC procedure,
                         LPARAM initparam);
 BOOL DestroyWindow(HWND window);
+// A modal dialog: its owner (a dialog, or a control's dialog) is disabled while it runs a
+// message loop of its own; EndDialog ends that loop and gives DialogBoxParamA its result.
+INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templatename, HWND owner, DLGPROC procedure,
+                        LPARAM initparam);
+BOOL EndDialog(HWND dialog, INT_PTR result);
 BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int showcommand);
 BOOL UpdateWindow(HWND window);
@@ -104,6 +111,7 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int capacity);
 BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+int GetWindowTextA(HWND window, LPSTR text, int capacity);  // a dialog's caption, a control's text
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

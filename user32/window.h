@@ -17,6 +17,9 @@ struct HWND__ {
   bool enabled = true;
   bool visible = false;
   HWND__* parent = nullptr;          // controls: their dialog
+  HWND__* owner = nullptr;           // the dialog: the dialog that owns it (a modal one's), if any
+  bool modalended = false;           // the dialog: EndDialog was called, its modal loop ends
+  INT_PTR modalresult = 0;           // the dialog: EndDialog's value, DialogBoxParamA's result
   std::vector<HWND__*> children;     // the dialog: its controls in tab order
   HWND__* focus = nullptr;           // the dialog: the control holding the keyboard focus
   DLGPROC procedure = nullptr;       // the dialog: its dialog procedure

@@ -49,9 +49,10 @@ void freedialog(HWND dialog) {
                  registry.end());
 }
 
-HWND builddialog(const dialogtemplate& source, DLGPROC procedure) {
+HWND builddialog(const dialogtemplate& source, DLGPROC procedure, HWND owner) {
   auto record = std::make_unique<HWND__>();
   record->isdialog = true;
+  record->owner = owner;
   record->dialogsource = &source;
   record->id = source.id;
   record->text = source.caption;
@@ -110,10 +111,13 @@ INT_PTR sendtoprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
   return dialog->procedure(dialog, message, wparam, lparam);
 }
 
-HWND CreateDialogParamA(HINSTANCE, LPCSTR templatename, HWND, DLGPROC procedure, LPARAM initparam) {
+HWND CreateDialogParamA(HINSTANCE, LPCSTR templatename, HWND owner, DLGPROC procedure,
+                        LPARAM initparam) {
   const dialogtemplate* source = templatenamed(templatename);
   if (!source || !backend) return nullptr;
-  HWND dialog = builddialog(*source, procedure);
+  // As on Win32 a dialog is owned by a top-level window: a control's dialog stands for it.
+  HWND ownerdialog = livecontrol(owner) ? owner->parent : livedialog(owner);
+  HWND dialog = builddialog(*source, procedure, ownerdialog);
   if (!backend->created(dialog)) {
     freedialog(dialog);
     return nullptr;
@@ -132,6 +136,11 @@ BOOL DestroyWindow(HWND window) {
   // The form's controls live exactly as long as their dialog.
   if (!livedialog(window) || beingdestroyed.count(window)) return FALSE;
   beingdestroyed.insert(window);
+  // Owned dialogs go first, as on Win32, so none is left naming a freed owner.
+  std::vector<HWND> owned;
+  for (const std::unique_ptr<HWND__>& record : registry)
+    if (record->isdialog && record->owner == window) owned.push_back(record.get());
+  for (HWND dialog : owned) DestroyWindow(dialog);
   sendtoprocedure(window, WM_DESTROY, 0, 0);
   if (backend) backend->destroyed(window);
   dropqueuedmessages(window);

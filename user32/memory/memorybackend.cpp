@@ -20,7 +20,9 @@ class memorybackend final : public dialogbackend {
   }
   void shown(HWND, int) override {}
   void changed(HWND) override {}
-  void destroyed(HWND) override {}
+  void destroyed(HWND dialog) override {
+    if (hooks.destroyed) hooks.destroyed(dialog);
+  }
   int messagebox(HWND owner, const char* text, const char* caption, UINT type) override {
     boxes.push_back({owner, caption, text, type});
     if (hooks.messagebox) hooks.messagebox(boxes.back());

@@ -18,6 +18,8 @@ struct memorybackendhooks {
   // Called when the program has created a dialog, before its procedure's WM_INITDIALOG:
   // how a driver working from the idle hook learns which dialog to act on.
   std::function<void(HWND)> created;
+  // Called when a dialog is about to be destroyed, while its records can still be read.
+  std::function<void(HWND)> destroyed;
   // Called for every message box, which then counts as answered with OK.
   std::function<void(const shownmessagebox&)> messagebox;
   // Called when the message queue is empty; return false when no more input will come,

@@ -1,0 +1,17 @@
+// A window's own text: the dialog's caption or a control's text, cut to the buffer as Win32
+// cuts it, always terminated.
+#include <algorithm>
+#include <cstring>
+
+#include "user32/layer.h"
+
+int GetWindowTextA(HWND window, LPSTR text, int capacity) {
+  if (!text || capacity <= 0) return 0;
+  size_t count = 0;
+  if (livewindow(window)) {
+    count = std::min(window->text.size(), static_cast<size_t>(capacity - 1));
+    std::memcpy(text, window->text.data(), count);
+  }
+  text[count] = '\0';
+  return static_cast<int>(count);
+}
