@@ -9,6 +9,7 @@
 #include "engine/numberformat.h"
 #include "engine/quantities.h"
 #include "form/decimalreader.h"
+#include "form/fieldlimits.h"
 #include "form/ids.h"
 #include "form/presets.h"
 
@@ -95,7 +96,7 @@ int readdome(HWND dialog) {
       return 0;
     }
     readdecimal(quantities.holdingstring, &quantities.dome);
-    if (quantities.dome <= -100.0f || quantities.dome > 100.0f) return fail("Invalid dome volume");
+    if (!domewithinlimits(quantities.dome)) return fail("Invalid dome volume");
     return 0;
   }
   if (ischecked(dialog, idinchdownvolume)) {
@@ -103,7 +104,7 @@ int readdome(HWND dialog) {
     // dome of an earlier press would give a different dome on every press.
     float measured = 0.0f;
     if (readfield(dialog, idinchdownfield, &measured)) quantities.dome = domefrominchdown(measured);
-    if (quantities.dome <= -100.0f || quantities.dome > 100.0f)
+    if (!domewithinlimits(quantities.dome))
       return fail("Invalid 1 down volume");
     return 0;
   }
@@ -118,7 +119,7 @@ int readchamber(HWND dialog) {
     return 0;
   }
   readfield(dialog, idchamberfield, &quantities.chamber);
-  if (quantities.chamber <= 10.0f || quantities.chamber > 200.0f)
+  if (!chamberwithinlimits(quantities.chamber))
     return fail("Invalid chamber volume");
   return 0;
 }
@@ -135,7 +136,7 @@ int readpistonheight(HWND dialog) {
     float above = 0.0f;
     if (readfield(dialog, idheightabovefield, &above)) quantities.pistonheight = -above;
   }
-  if (quantities.pistonheight < -0.3 || quantities.pistonheight > 0.3) {
+  if (!pistonheightwithinlimits(quantities.pistonheight)) {
     formattext(quantities.errormessagestring, errormessagesize, "Invalid piston height %2.2f",
                static_cast<double>(quantities.pistonheight));
     return 1;
@@ -148,7 +149,7 @@ int readgasket(HWND dialog) {
   readfield(dialog, idgasketbore, &quantities.gasketid);
   if (quantities.gasketid > quantities.bore + 0.5) return fail("Invalid gasket bore size");
   readfield(dialog, idgasketthickness, &quantities.gasketthickness);
-  if (quantities.gasketthickness < 0.0 || quantities.gasketthickness > 0.1)
+  if (!gasketthicknesswithinlimits(quantities.gasketthickness))
     return fail("Invalid gasket thickness");
   return 0;
 }
@@ -162,7 +163,7 @@ int readcamtiming(HWND dialog) {
   if (readfieldtext(dialog, idintakeclose) > 0)
     readdecimal(quantities.holdingstring, &quantities.intakeclose);
   if (quantities.intakeclose == 0.0f) return 0;
-  if (quantities.intakeclose < 10.0f || quantities.intakeclose > 90.0f)
+  if (!intakeclosewithinlimits(quantities.intakeclose))
     return fail("Invalid intake close timing");
 
   quantities.rodlength = 0.0f;
