@@ -66,3 +66,29 @@
 // Cam timing.
 #define idintakeclose 800
 #define idrodlength 801
+
+// The Tools menu: each item's command is also the id of the dialog it opens, whose
+// controls take the rest of its hundred.
+#define idclose 2  // each Tools dialog's Close: IDCANCEL, which Escape and the close box send
+// Intake closing from the cam card.
+#define idintaketool 1200
+#define idintakeduration 1201
+#define idintakecenterline 1202
+#define idintakeworkout 1210  // the default button
+#define idintakeuse 1211
+#define idintakeanswer 1220
+// Target compression.
+#define idtargettool 1300
+#define idtargetratio 1301
+#define idsolvechamber 1310  // the radio buttons of what to solve for, in order
+#define idsolvedome 1311
+#define idsolvegasket 1312
+#define idsolveheight 1313
+#define idtargetsolve 1320  // the default button
+#define idtargetuse 1321
+#define idtargetanswer 1330
+// Cranking compression at altitude.
+#define idaltitudetool 1400
+#define idelevation 1401
+#define idaltitudeworkout 1410  // the default button
+#define idaltitudeanswer 1420

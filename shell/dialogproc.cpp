@@ -1,6 +1,7 @@
 // The main dialog's procedure: keeps each option's field enabled only while the option is
 // chosen, fills in the gasket bore or rod length that goes with a common bore or stroke,
-// runs a calculation and shows its results or the first error, and closes the program.
+// runs a calculation and shows its results or the first error, opens the Tools dialogs,
+// and closes the program.
 #include "shell/dialogproc.h"
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include "form/ids.h"
 #include "form/operatorinput.h"
 #include "form/presets.h"
+#include "shell/tools.h"
 #include "shell/winmain.h"
 
 namespace {
@@ -59,6 +61,8 @@ void runcommand(HWND dialog, int command) {
     MessageBoxA(dialog, abouttext, "About ...", MB_ICONINFORMATION);
   else if (isradiobutton(command))
     chooseoption(dialog, command);
+  else
+    opentool(dialog, command);  // a Tools menu item opens its dialog
   // Anything else, such as an edit field's change notification, needs nothing.
 }
 

@@ -36,17 +36,28 @@ TEST(formtemplate, FrameHasTheProgramsTitleAndHoldsEveryControl) {
         << c;
 }
 
-TEST(formtemplate, MenuHasExitAndAboutWithTheirCommands) {
+TEST(formtemplate, MenuHasExitToolsAndAboutWithTheirCommands) {
   const std::vector<menutemplate>& menu = form().menu;
-  ASSERT_EQ(menu.size(), 2u);
+  ASSERT_EQ(menu.size(), 3u);
   EXPECT_EQ(menu[0].caption, "&File");
   ASSERT_EQ(menu[0].items.size(), 1u);
   EXPECT_EQ(menu[0].items[0].caption, "E&xit");
   EXPECT_EQ(menu[0].items[0].command, idexit);
-  EXPECT_EQ(menu[1].caption, "&Help");
-  ASSERT_EQ(menu[1].items.size(), 1u);
-  EXPECT_EQ(menu[1].items[0].caption, "&About...");
-  EXPECT_EQ(menu[1].items[0].command, idabout);
+  // Tools between File and Help; each item's command is its dialog's template.
+  EXPECT_EQ(menu[1].caption, "&Tools");
+  ASSERT_EQ(menu[1].items.size(), 3u);
+  EXPECT_EQ(menu[1].items[0].caption, "&Intake Closing from Cam Card...");
+  EXPECT_EQ(menu[1].items[0].command, idintaketool);
+  EXPECT_EQ(menu[1].items[1].caption, "&Target Compression...");
+  EXPECT_EQ(menu[1].items[1].command, idtargettool);
+  EXPECT_EQ(menu[1].items[2].caption, "Cranking at &Altitude...");
+  EXPECT_EQ(menu[1].items[2].command, idaltitudetool);
+  for (const menuitemtemplate& item : menu[1].items)
+    EXPECT_NE(finddialogtemplate(item.command), nullptr) << item.caption;
+  EXPECT_EQ(menu[2].caption, "&Help");
+  ASSERT_EQ(menu[2].items.size(), 1u);
+  EXPECT_EQ(menu[2].items[0].caption, "&About...");
+  EXPECT_EQ(menu[2].items[0].command, idabout);
 }
 
 // ---- Every control the code addresses is there once, of its kind ---------------------

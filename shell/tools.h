@@ -1,0 +1,12 @@
+// The Tools menu: three modal dialogs over the main form, each with its own procedure.
+// Each is handed the main form's handle as its creation parameter.
+#pragma once
+#include "platform.h"
+
+INT_PTR CALLBACK intakeclosingproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK targetcompressionproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK crankingaltitudeproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+
+// Opens the dialog of a Tools menu command over the main form and returns once it has
+// closed; false for a command that is no tool.
+bool opentool(HWND mainform, int command);
