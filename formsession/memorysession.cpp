@@ -18,7 +18,8 @@ int main() {
     printmessagebox(stdout, box.caption.c_str(), box.text.c_str());
   };
   hooks.idle = [] { return runsessionline(stdin, stdout); };
-  hooks.created = setsessiondialog;
+  hooks.created = [](HWND dialog) { sessiondialogcreated(stdout, dialog); };
+  hooks.destroyed = [](HWND dialog) { sessiondialogclosing(stdout, dialog); };
   useinmemorybackend(hooks);
 
   char commandline[] = "";

@@ -11,8 +11,6 @@
 
 namespace {
 
-HWND thedialog;
-
 // Reads one line without its line ending; false at the end of the input.
 bool readline(std::FILE* in, std::string* line) {
   line->clear();
@@ -34,10 +32,11 @@ int parseid(const std::string& word) {
   return std::atoi(word.c_str());
 }
 
-// The one control of this id, or nullptr when there is none or several share it.
+// The one control of this id in the addressed dialog, or nullptr when there is none or
+// several share it.
 HWND findcontrol(int id) {
   if (id < 0 || id == idgroupbox || id == idlabel) return nullptr;
-  return GetDlgItem(thedialog, id);
+  return GetDlgItem(addresseddialog(), id);
 }
 
 bool isclass(HWND control, const char* name) {
@@ -71,19 +70,39 @@ bool type(const std::string& rest) {
   return true;
 }
 
-// The dialog manager turns Enter into the default button's command and Escape into 2.
+// The dialog manager turns Enter into the default button's command (or the focused push
+// button's), Escape into 2, and Tab into the next tab stop.
 bool key(const std::string& name) {
-  WPARAM key = name == "enter" ? VK_RETURN : name == "escape" ? VK_ESCAPE : 0;
+  WPARAM key = name == "enter"    ? VK_RETURN
+               : name == "escape" ? VK_ESCAPE
+               : name == "tab"    ? VK_TAB
+                                  : 0;
   if (key == 0) return false;
-  PostMessageA(thedialog, WM_KEYDOWN, key, 1);
+  PostMessageA(addresseddialog(), WM_KEYDOWN, key, 1);
   return true;
 }
 
+struct menuitem {
+  const char* name;
+  int command;
+};
+const menuitem menuitems[] = {
+    {"exit", idexit},          {"about", idabout},         {"intake", idintaketool},
+    {"target", idtargettool},  {"altitude", idaltitudetool},
+};
+
+// The menu posts its command, as Win32's menu does: a dialog it opens runs its own loop
+// after this line, and the lines that follow run inside it. A disabled dialog (one with a
+// modal dialog over it) takes no menu choice.
 bool menu(const std::string& item) {
-  int command = item == "exit" ? idexit : item == "about" ? idabout : 0;
-  if (command == 0) return false;
-  SendMessageA(thedialog, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-  return true;
+  HWND dialog = sessiondialog();
+  for (const menuitem& m : menuitems) {
+    if (item != m.name) continue;
+    if (!IsWindowEnabled(dialog)) return false;
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(m.command, 0), 0);
+    return true;
+  }
+  return false;
 }
 
 bool show(std::FILE* out, const std::string& idword) {
@@ -91,8 +110,9 @@ bool show(std::FILE* out, const std::string& idword) {
   HWND control = findcontrol(id);
   if (control == nullptr) return false;
   static char text[65536];
-  GetDlgItemTextA(thedialog, id, text, sizeof text);
-  int checked = isclass(control, "Button") && IsDlgButtonChecked(thedialog, id) == BST_CHECKED;
+  HWND dialog = addresseddialog();
+  GetDlgItemTextA(dialog, id, text, sizeof text);
+  int checked = isclass(control, "Button") && IsDlgButtonChecked(dialog, id) == BST_CHECKED;
   std::fprintf(out, "%d text=\"%s\" enabled=%d checked=%d\n", id, text,
                IsWindowEnabled(control) ? 1 : 0, checked);
   return true;
@@ -100,14 +120,15 @@ bool show(std::FILE* out, const std::string& idword) {
 
 // Carries out one command line; false when the operator could not do it.
 bool runcommand(std::FILE* out, const std::string& line) {
-  if (thedialog == nullptr || !IsWindow(thedialog)) return false;
+  HWND mainform = sessiondialog();
+  if (mainform == nullptr || !IsWindow(mainform)) return false;
   std::size_t space = line.find(' ');
   std::string verb = line.substr(0, space);
   std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
   bool onearg = space != std::string::npos && rest.find(' ') == std::string::npos;
   if (verb == "type" && space != std::string::npos) return type(rest);
   if (verb == "close" && space == std::string::npos) {
-    SendMessageA(thedialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageA(addresseddialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
     return true;
   }
   if (!onearg) return false;
@@ -119,9 +140,6 @@ bool runcommand(std::FILE* out, const std::string& line) {
 }
 
 }  // namespace
-
-void setsessiondialog(HWND dialog) { thedialog = dialog; }
-HWND sessiondialog() { return thedialog; }
 
 bool runsessionline(std::FILE* in, std::FILE* out) {
   std::string line;
@@ -140,6 +158,7 @@ void printmessagebox(std::FILE* out, const char* caption, const char* text) {
 }
 
 void printsessionend(std::FILE* out, int exitcode) {
-  if (thedialog != nullptr && !IsWindow(thedialog)) std::fprintf(out, "exit %d\n", exitcode);
+  HWND mainform = sessiondialog();
+  if (mainform != nullptr && !IsWindow(mainform)) std::fprintf(out, "exit %d\n", exitcode);
   std::fflush(out);
 }

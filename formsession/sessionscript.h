@@ -7,9 +7,19 @@
 
 #include "platform.h"
 
-// The dialog the session drives, once the program has created it.
+// The program's main dialog, once it has been created; setting it forgets any other.
 void setsessiondialog(HWND dialog);
 HWND sessiondialog();
+// A dialog other than a message box opened over the main dialog (a Tools dialog): prints
+// "[dialog CAPTION]", and the commands address it until it closes. The first dialog the
+// program creates is the main dialog itself, and prints nothing.
+void sessiondialogcreated(std::FILE* out, HWND dialog);
+void sessiondialogopened(std::FILE* out, HWND dialog);
+// A dialog is about to be destroyed: one opened over the main dialog prints
+// "[closed CAPTION]", and the dialog below it is addressed again.
+void sessiondialogclosing(std::FILE* out, HWND dialog);
+// The dialog the commands address: the innermost one open.
+HWND addresseddialog();
 
 // Reads and carries out input lines until one command has been done (blank and # lines
 // are skipped). Returns false at the end of the input.

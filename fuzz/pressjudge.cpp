@@ -2,6 +2,7 @@
 #include "fuzz/pressjudge.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -286,6 +287,89 @@ boxverdict judgeabout(const shownmessagebox& box, const presssnapshot& before) {
   return {"About", fault};
 }
 
+// ---- The Tools dialogs' boxes ----
+// Each shows only errors, over its own dialog. Target Compression and Cranking at Altitude
+// run the form's input step and calculation first, so the form's own messages may come,
+// under the rules of a press of calculate; after a calculation that went through, the
+// results text must be sound though no box shows it.
+
+struct toolmessage {
+  const char* tool;  // the caption of the dialog that shows it
+  const char* text;
+  int calccompression;  // the flag the message needs: 0, 1, or -1 for either
+  int needscorrected;   // 1: needs calccorrected 1 (and a static ratio); -1: either
+};
+const toolmessage toolmessages[] = {
+    {"Intake Closing from Cam Card", "Invalid intake duration", -1, -1},
+    {"Intake Closing from Cam Card", "Invalid intake centerline", -1, -1},
+    {"Target Compression", "Enter a dome option and a chamber to solve for a ratio", 0, -1},
+    {"Target Compression", "Invalid target ratio", 1, -1},
+    {"Cranking Compression at Altitude",
+     "Enter the intake closing and rod length for cranking pressure", -1, 0},
+    {"Cranking Compression at Altitude", "Invalid elevation", 1, 1},
+};
+const char intakeclosingprefix[] = "Intake closing ";
+const char intakeclosingsuffix[] = " is outside 10 to 90 degrees ABDC";
+const char intaketool[] = "Intake Closing from Cam Card";
+
+std::string captionof(HWND window) {
+  char caption[256];
+  GetWindowTextA(window, caption, sizeof caption);
+  return caption;
+}
+
+bool isoutsideclosing(const std::string& text) {
+  std::vector<std::string> figures;
+  std::string pattern = std::string(intakeclosingprefix) + "{1}" + intakeclosingsuffix;
+  if (!matchline(text, pattern.c_str(), &figures)) return false;
+  double closing = std::atof(figures[0].c_str());
+  return closing < 10 || closing > 90;
+}
+
+// The flags a tool message needs; false when the state does not call for it.
+bool flagsfit(const toolmessage& message) {
+  if (message.calccompression >= 0 && quantities.calccompression != message.calccompression)
+    return false;
+  bool corrected = quantities.calccompression == 1 && quantities.calccorrected == 1;
+  return message.needscorrected < 0 || corrected == (message.needscorrected == 1);
+}
+
+boxverdict judgetoolmessage(const shownmessagebox& box, const std::string& tool,
+                            const presssnapshot& before) {
+  const toolmessage* found = nullptr;
+  for (const toolmessage& message : toolmessages)
+    if (tool == message.tool && box.text == message.text) found = &message;
+  bool outside = tool == intaketool && isoutsideclosing(box.text);
+  if (found == nullptr && !outside)
+    return {"unrecognised error", "not one of " + tool + "'s messages: \"" + box.text + "\""};
+  std::string outcome = found ? found->text : "Intake closing ... is outside";
+  // The intake dialog works from its own fields alone.
+  if (tool == intaketool)
+    return {outcome, quantities != before.quantities ? "the intake dialog changed the engine"
+                                                     : ""};
+  if (!flagsfit(*found)) return {outcome, "the message does not fit the flags the form gave"};
+  shownmessagebox results{box.owner, "Calculation Results", quantities.answerstring, MB_OK};
+  boxverdict verdict = judgeresults(results, before);
+  if (!verdict.fault.empty()) verdict.fault = "after the form's calculation: " + verdict.fault;
+  return {outcome, verdict.fault};
+}
+
+boxverdict judgetoolbox(const shownmessagebox& box, HWND dialog, const presssnapshot& before) {
+  const std::string tool = captionof(box.owner);
+  boxverdict verdict;
+  if (box.caption != "Error")
+    verdict = {"unrecognised caption", "a box captioned \"" + box.caption + "\" over " + tool};
+  else if (box.type != MB_ICONERROR)
+    verdict = {"error", "error box without the error icon"};
+  else if (tool != intaketool && (startswith(box.text, clearanceprefix) ||
+                                  judgeinputerror(box.text, before).outcome != "unrecognised error"))
+    verdict = judgeerror(box, before);
+  else
+    verdict = judgetoolmessage(box, tool, before);
+  if (verdict.fault.empty()) verdict.fault = formkept(before, snapshotpress(dialog));
+  return verdict;
+}
+
 }  // namespace
 
 presssnapshot snapshotpress(HWND dialog) {
@@ -302,6 +386,9 @@ presssnapshot snapshotpress(HWND dialog) {
 }
 
 boxverdict judgebox(const shownmessagebox& box, HWND dialog, const presssnapshot& before) {
+  // A box over another dialog of the program than the form: one of the Tools dialogs.
+  if (dialog != nullptr && box.owner != dialog && IsWindow(box.owner))
+    return judgetoolbox(box, dialog, before);
   boxverdict verdict;
   if (box.caption == "Error")
     verdict = judgeerror(box, before);

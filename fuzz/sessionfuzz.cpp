@@ -42,11 +42,16 @@ std::string fuzzsession(const std::uint8_t* data, std::size_t size) {
     before = snapshotpress(dialog);
   };
   hooks.idle = [&] {
-    setsessiondialog(dialog);
     before = snapshotpress(dialog);
     return runsessionline(in, discardedoutput());
   };
-  hooks.created = [&](HWND created) { dialog = created; };
+  // The first dialog is the form; the Tools dialogs open over it, as formsession has them.
+  hooks.created = [&](HWND created) {
+    if (dialog == nullptr) dialog = created;
+    sessiondialogcreated(discardedoutput(), created);
+  };
+  hooks.destroyed = [](HWND destroyed) { sessiondialogclosing(discardedoutput(), destroyed); };
+  setsessiondialog(nullptr);
   useinmemorybackend(hooks);
 
   char commandline[] = "";
