@@ -1,5 +1,6 @@
-// formsession on Windows: finds the program's dialog and catches its message boxes with a
-// WH_CBT hook, since both are made deep inside USER32 where no other code of ours runs.
+// formsession on Windows: finds the program's dialog, the dialogs opened over it and its
+// message boxes with a WH_CBT hook, since all are made deep inside USER32 where no other
+// code of ours runs.
 #include "formsession/sessionhook.h"
 
 #include <windows.h>
@@ -11,8 +12,10 @@ namespace {
 HHOOK thehook;
 std::FILE* output;
 int openboxes;
-// Marks a box already printed and answered; a box may be activated more than once.
+// Marks a box already printed and answered, and a dialog already printed as opened; either
+// may be activated more than once.
 constexpr const char answered[] = "compcalc.answered";
+constexpr const char opened[] = "compcalc.opened";
 
 // The dialog manager's class, shared by the main dialog and every message box.
 bool isdialogclass(HWND window) {
@@ -25,14 +28,27 @@ bool ismaindialog(HWND window, const CREATESTRUCTA* create) {
   return create->hwndParent == nullptr && create->hMenu != nullptr && isdialogclass(window);
 }
 
-// A box of the program: owned by its dialog, or unowned while there is no dialog (the
-// start-up failure). The hook sees the main dialog activated too, which is no box.
+// A message box has its text in static control 0xFFFF; the program's dialogs use no such
+// id, so a dialog of the class without it is one of the program's own.
+bool ismessagebox(HWND window) {
+  return isdialogclass(window) && GetDlgItem(window, 0xFFFF) != nullptr;
+}
+
+// A box of the program: owned by the dialog the session addresses, or unowned while there
+// is no dialog (the start-up failure).
 bool isprogrambox(HWND window) {
-  HWND dialog = sessiondialog();
-  if (window == dialog || !isdialogclass(window)) return false;
+  if (!ismessagebox(window)) return false;
   HWND owner = GetWindow(window, GW_OWNER);
-  if (dialog != nullptr && IsWindow(dialog)) return owner == dialog;
+  HWND dialog = sessiondialog();
+  if (dialog != nullptr && IsWindow(dialog)) return owner == addresseddialog();
   return owner == nullptr;
+}
+
+// A dialog of the program opened over the one the session addresses (a Tools dialog).
+bool isopeneddialog(HWND window) {
+  HWND dialog = sessiondialog();
+  return dialog != nullptr && window != dialog && isdialogclass(window) &&
+         !ismessagebox(window) && GetWindow(window, GW_OWNER) == addresseddialog();
 }
 
 // Prints the box's caption and text and answers it with OK, as the operator would. The
@@ -59,9 +75,17 @@ LRESULT CALLBACK sessionhook(int code, WPARAM wparam, LPARAM lparam) {
       ++openboxes;
       answerbox(window);
     }
+  } else if (code == HCBT_ACTIVATE && GetPropA(window, opened) == nullptr &&
+             isopeneddialog(window)) {
+    // Shown by DialogBoxParamA once its WM_INITDIALOG is done, before its loop runs.
+    SetPropA(window, opened, reinterpret_cast<HANDLE>(1));
+    sessiondialogopened(output, window);
   } else if (code == HCBT_DESTROYWND && GetPropA(window, answered) != nullptr) {
     RemovePropA(window, answered);
     --openboxes;
+  } else if (code == HCBT_DESTROYWND && GetPropA(window, opened) != nullptr) {
+    RemovePropA(window, opened);
+    sessiondialogclosing(output, window);
   }
   return CallNextHookEx(thehook, code, wparam, lparam);
 }

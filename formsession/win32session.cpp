@@ -15,11 +15,12 @@ namespace {
 UINT_PTR thetimer;
 bool runningline;
 
-// A thread timer's tick is dispatched by whichever loop is running: WinMain's, or that of
-// a message box a line has opened. Lines run only from the program's own loop, with no box
-// on screen, and only while the dialog lives: after command 2 the rest is ignored.
-// Timer ticks come only when the queue holds nothing else, so the keys a line posted
-// have been handled by then.
+// A thread timer's tick is dispatched by whichever loop is running: WinMain's, that of a
+// Tools dialog, or that of a message box a line has opened. Lines run from the program's
+// own loop or a Tools dialog's (a menu line posts its command, so the dialog's loop runs
+// after that line, not inside it), never with a box on screen, and only while the dialog
+// lives: after command 2 the rest is ignored. Timer ticks come only when the queue holds
+// nothing else, so the keys a line posted have been handled by then.
 void CALLBACK runnextline(HWND, UINT, UINT_PTR, DWORD) {
   HWND dialog = sessiondialog();
   if (runningline || messageboxopen() || dialog == nullptr || !IsWindow(dialog)) return;
