@@ -162,5 +162,7 @@ void mirrorrecord(HWND window) {
   } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
     group->setTitle(text);
   }
-  widget->setEnabled(window->enabled);
+  // A disabled dialog (the owner of a modal one) keeps its look, as on Win32: its modal
+  // dialog's window keeps the operator out of it.
+  if (!window->isdialog) widget->setEnabled(window->enabled);
 }

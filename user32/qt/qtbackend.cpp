@@ -8,6 +8,7 @@
 #include "user32/qt/classicstyle.h"
 #include "user32/qt/formbuilder.h"
 #include "user32/qt/operatoractions.h"
+#include "user32/qt/ownedwindow.h"
 #include "user32/qt/qtmessagebox.h"
 #include "user32/qt/windowbinding.h"
 
@@ -52,6 +53,7 @@ bool qtdialogbackend::created(HWND dialog) {
   if (QApplication::instance() == nullptr) return false;
   formdialog* window = buildformdialog(dialog);
   if (window == nullptr) return false;
+  placeonowner(window, dialog);
   ++livedialogs;
   return true;
 }
@@ -96,6 +98,7 @@ void qtdialogbackend::destroyed(HWND dialog) {
   // some tests' is): hide the window now and let Qt delete the widgets once it is done.
   window->hide();
   window->deleteLater();
+  returntoowner(dialog);  // offscreen and bare X servers give the owner no focus otherwise
 }
 
 int qtdialogbackend::messagebox(HWND owner, const char* text, const char* caption, UINT type) {
