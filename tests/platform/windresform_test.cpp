@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -149,22 +150,35 @@ uint32_t typebitsfor(controlkind kind) {
   }
 }
 
-class windresform : public testing::Test {
+// The form and each dialog of its Tools menu.
+struct compiledcase {
+  const char* name;
+  int id;
+};
+std::ostream& operator<<(std::ostream& out, const compiledcase& c) { return out << c.name; }
+const compiledcase compiledcases[] = {
+    {"form", iddialog},
+    {"intake", idintaketool},
+    {"target", idtargettool},
+    {"altitude", idaltitudetool},
+};
+
+class windresform : public testing::TestWithParam<compiledcase> {
  protected:
   void SetUp() override {
     std::ifstream file(COMPCALC_COMPILED_RESOURCES, std::ios::binary);
     ASSERT_TRUE(file) << COMPCALC_COMPILED_RESOURCES;
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_TRUE(finddialog(bytes, iddialog, &compiled))
-        << "no dialog 102 in the compiled resources";
-    ASSERT_NE(finddialogtemplate(iddialog), nullptr);
-    read = finddialogtemplate(iddialog);
+    ASSERT_TRUE(finddialog(bytes, GetParam().id, &compiled))
+        << "no dialog " << GetParam().id << " in the compiled resources";
+    read = finddialogtemplate(GetParam().id);
+    ASSERT_NE(read, nullptr);
   }
   compileddialog compiled;
   const dialogtemplate* read = nullptr;
 };
 
-TEST_F(windresform, TheDialogsFrameAgrees) {
+TEST_P(windresform, TheDialogsFrameAgrees) {
   EXPECT_EQ(compiled.width, read->width);
   EXPECT_EQ(compiled.height, read->height);
   EXPECT_EQ(compiled.caption, read->caption);
@@ -172,7 +186,7 @@ TEST_F(windresform, TheDialogsFrameAgrees) {
   EXPECT_EQ(compiled.fontpoints, read->fontpoints);
 }
 
-TEST_F(windresform, EveryControlAgreesWithWhatTheLayerReads) {
+TEST_P(windresform, EveryControlAgreesWithWhatTheLayerReads) {
   ASSERT_EQ(compiled.controls.size(), read->controls.size());
   for (size_t i = 0; i < compiled.controls.size(); ++i) {
     const compiledcontrol& c = compiled.controls[i];
@@ -196,5 +210,8 @@ TEST_F(windresform, EveryControlAgreesWithWhatTheLayerReads) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(dialogs, windresform, testing::ValuesIn(compiledcases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
