@@ -1,0 +1,254 @@
+// The Tools dialogs on the Qt window: each opens from the menu as a modal window over the
+// form, takes the keyboard (its first field focused, Enter its default button, Escape and
+// Close ending it), shows its answer or its error box, and on closing gives the form its
+// focus back. What the operator does reaches the program only through its message loops.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "form/ids.h"
+#include "shell/winmain.h"
+#include "user32/qt/formdialog.h"
+#include "user32/qt/qtbackend.h"
+#include "user32/qt/windowbinding.h"
+#include "tests/qt/modalboxes.h"
+#include "tests/qt/qtform.h"
+
+namespace {
+
+// The window of the program's dialog with the caption, still tied to its record.
+formdialog* windowcaptioned(const QString& caption) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* window = dynamic_cast<formdialog*>(widget);
+    if (window != nullptr && boundrecord(window) != nullptr && window->isVisible() &&
+        window->windowTitle() == caption)
+      return window;
+  }
+  return nullptr;
+}
+formdialog* formwindow() { return windowcaptioned(QString::fromLatin1(programtitle)); }
+
+// One thing the operator does, given the form's window and record.
+using operatorstep = std::function<void(formdialog* form, HWND dialog)>;
+
+// Runs the program; each step acts once the loop that runs (the form's, or a Tools dialog's)
+// has handled what the step before did and waits for input again.
+void runprogram(const std::vector<operatorstep>& steps) {
+  size_t next = 0;
+  setqtidlehook([&steps, &next] {
+    formdialog* form = formwindow();
+    if (form == nullptr) {
+      ADD_FAILURE() << "the program showed no window";
+      PostQuitMessage(0);
+      return true;
+    }
+    if (next == 0) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    if (next == steps.size()) {
+      ADD_FAILURE() << "the program is still running";
+      PostQuitMessage(0);
+      return true;
+    }
+    steps[next++](form, boundrecord(form));
+    return true;
+  });
+  char commandline[] = "";
+  WinMain(testinstance(), nullptr, commandline, SW_SHOWDEFAULT);
+  setqtidlehook(nullptr);
+  pumpqt();
+  EXPECT_EQ(next, steps.size()) << "the program ended before the operator was done";
+}
+
+QAction* toolsitem(QWidget* form, const QString& item) {
+  for (QAction* top : form->findChild<QMenuBar*>()->actions()) {
+    if (top->text() != QStringLiteral("&Tools")) continue;
+    for (QAction* action : top->menu()->actions())
+      if (action->text() == item) return action;
+  }
+  return nullptr;
+}
+
+// Qt counts a dialog active while its owner is (QWindow::isActive), so qWaitForWindowActive
+// does not wait for the dialog itself: wait until it is the application's active window.
+bool becomesactive(QWidget* window) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+void presskey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+void click(HWND dialog, int id) { QTest::mouseClick(widgetof(dialog, id), Qt::LeftButton); }
+QString labeltext(HWND dialog, int id) {
+  return dynamic_cast<QLabel*>(widgetof(dialog, id))->text();
+}
+
+// The typical big twin with its intake closing, clicked and typed as the operator does.
+void filltheform(formdialog*, HWND dialog) {
+  for (int id : {204, 305, 400, 505}) click(dialog, id);
+  widgetof(dialog, idintakeclose)->setFocus();
+  QTest::keyClicks(widgetof(dialog, idintakeclose), "30");
+}
+
+struct toolcase {
+  const char* name;
+  const char* item;
+  const char* caption;
+  std::vector<std::pair<int, const char*>> typed;  // into the fields, from the first on
+  int answer;
+  const char* answertext;
+};
+std::ostream& operator<<(std::ostream& out, const toolcase& c) { return out << c.name; }
+
+const toolcase toolcases[] = {
+    {"intake", "&Intake Closing from Cam Card...", "Intake Closing from Cam Card",
+     {{idintakeduration, "250"}, {idintakecenterline, "106"}}, idintakeanswer,
+     "Intake closes at 51.0 degrees ABDC"},
+    {"target", "&Target Compression...", "Target Compression", {{idtargetratio, "10.5"}},
+     idtargetanswer, "Chamber volume 80.66cc gives 10.50:1"},
+    {"altitude", "Cranking at &Altitude...", "Cranking Compression at Altitude",
+     {{idelevation, "4600"}}, idaltitudeanswer,
+     "Cranking Compression at 4600 ft = 175.0psi (sea level 207.2psi)"},
+};
+
+class qttools : public testing::TestWithParam<toolcase> {
+ protected:
+  formdialog* tool() const { return windowcaptioned(QString::fromLatin1(GetParam().caption)); }
+  HWND toolrecord() const { return tool() ? boundrecord(tool()) : nullptr; }
+};
+
+TEST_P(qttools, OpensModalOverTheFormWorksWithTheKeyboardAndGivesTheFocusBack) {
+  const toolcase& c = GetParam();
+  std::vector<operatorstep> steps = {
+      filltheform,
+      [&](formdialog* form, HWND) {
+        EXPECT_EQ(focusedid(), idintakeclose);
+        toolsitem(form, QString::fromLatin1(c.item))->trigger();
+      },
+      // The dialog's own loop runs now: the window is over the form and keeps it out.
+      [&](formdialog* form, HWND) {
+        ASSERT_NE(tool(), nullptr) << "no window captioned " << c.caption;
+        EXPECT_EQ(tool()->parentWidget(), form);
+        EXPECT_EQ(tool()->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), tool());
+        EXPECT_FALSE(tool()->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(form->isEnabled()) << "the form keeps its look below the dialog";
+        EXPECT_TRUE(becomesactive(tool()));
+      },
+  };
+  // Each field in turn: it has the focus, takes the typing, and Tab moves on.
+  for (const auto& [id, text] : c.typed) {
+    steps.push_back([id = id, text = text](formdialog*, HWND) {
+      EXPECT_EQ(focusedid(), id);
+      QTest::keyClicks(QApplication::focusWidget(), text);
+      presskey(Qt::Key_Tab);
+    });
+  }
+  steps.push_back([&](formdialog*, HWND) {
+    widgetof(toolrecord(), c.typed.front().first)->setFocus();
+    presskey(Qt::Key_Return);  // the default button, from a field
+  });
+  steps.push_back([&](formdialog*, HWND) {
+    ASSERT_NE(tool(), nullptr);
+    EXPECT_EQ(labeltext(toolrecord(), c.answer), QString::fromLatin1(c.answertext));
+    presskey(Qt::Key_Escape);
+  });
+  steps.push_back([&](formdialog* form, HWND) {
+    EXPECT_EQ(tool(), nullptr) << "Escape closed the dialog";
+    EXPECT_TRUE(becomesactive(form));
+    EXPECT_EQ(focusedid(), idintakeclose) << "the form's field has the focus again";
+    presskey(Qt::Key_Escape);
+  });
+  runprogram(steps);
+}
+
+TEST_P(qttools, CloseEndsIt) {
+  runprogram({
+      [&](formdialog* form, HWND) {
+        toolsitem(form, QString::fromLatin1(GetParam().item))->trigger();
+      },
+      [&](formdialog*, HWND) {
+        ASSERT_NE(tool(), nullptr);
+        click(toolrecord(), idclose);
+      },
+      [&](formdialog* form, HWND) {
+        EXPECT_EQ(tool(), nullptr);
+        QTest::keyClick(form, Qt::Key_Escape);
+      },
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(tools, qttools, testing::ValuesIn(toolcases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An error comes in a box over the dialog, which stays open with what was typed.
+TEST(qttoolerrors, AnErrorBoxComesOverTheDialogWhichKeepsItsText) {
+  seenbox error;
+  QWidget* boxparent = nullptr;
+  const QString caption = QStringLiteral("Intake Closing from Cam Card");
+  runprogram({
+      [](formdialog* form, HWND) {
+        toolsitem(form, QStringLiteral("&Intake Closing from Cam Card..."))->trigger();
+      },
+      [&](formdialog*, HWND) {
+        HWND intake = boundrecord(windowcaptioned(caption));
+        QTest::keyClicks(widgetof(intake, idintakeduration), "170");
+        answernextbox(&error, [&](QMessageBox* box) { boxparent = box->parentWidget(); });
+        click(intake, idintakeworkout);
+      },
+      [&](formdialog*, HWND) {
+        formdialog* window = windowcaptioned(caption);
+        ASSERT_NE(window, nullptr) << "the dialog stays open";
+        EXPECT_EQ(boxparent, window);
+        HWND intake = boundrecord(window);
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(widgetof(intake, idintakeduration))->text(), "170");
+        EXPECT_FALSE(widgetof(intake, idintakeuse)->isEnabled());
+        click(intake, idclose);
+      },
+      [](formdialog* form, HWND) { QTest::keyClick(form, Qt::Key_Escape); },
+  });
+  EXPECT_EQ(error.caption, QStringLiteral("Error"));
+  EXPECT_EQ(error.icon, QMessageBox::Critical);
+  EXPECT_EQ(error.text, QStringLiteral("Invalid intake duration"));
+}
+
+// Use writes into the form as the operator would, and the form's field shows it.
+TEST(qttooluse, UseWritesIntoTheFormAndClosesTheDialog) {
+  const QString caption = QStringLiteral("Target Compression");
+  runprogram({
+      filltheform,
+      [](formdialog* form, HWND) {
+        toolsitem(form, QStringLiteral("&Target Compression..."))->trigger();
+      },
+      [&](formdialog*, HWND) {
+        HWND target = boundrecord(windowcaptioned(caption));
+        QTest::keyClicks(widgetof(target, idtargetratio), "10.5");
+        click(target, idsolvedome);
+        click(target, idtargetsolve);
+      },
+      [&](formdialog*, HWND) {
+        HWND target = boundrecord(windowcaptioned(caption));
+        EXPECT_EQ(labeltext(target, idtargetanswer), "Dome volume 4.34cc gives 10.50:1");
+        click(target, idtargetuse);
+      },
+      [&](formdialog* form, HWND dialog) {
+        EXPECT_EQ(windowcaptioned(caption), nullptr);
+        auto* dome = dynamic_cast<QLineEdit*>(widgetof(dialog, iddomefield));
+        EXPECT_EQ(dome->text(), QStringLiteral("4.34"));
+        EXPECT_TRUE(dome->isEnabled());
+        EXPECT_TRUE(dynamic_cast<QAbstractButton*>(widgetof(dialog, iddomevolume))->isChecked());
+        QTest::keyClick(form, Qt::Key_Escape);
+      },
+  });
+}
+
+}  // namespace
+
