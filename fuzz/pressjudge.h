@@ -1,6 +1,7 @@
 // The promise a press of calculate (or About) makes to the operator, as a check on each
 // message box the program shows: the results in their exact formats with sound figures,
 // or one of the program's messages, and nothing touched that the press had not reached.
+// A box over a Tools dialog is one of that dialog's messages, or the form's own.
 #pragma once
 #include <string>
 #include <vector>

@@ -221,4 +221,78 @@ TEST_F(judgeform, faultsanyotherchange) {
   EXPECT_NE(fault().find("control 601 changed"), std::string::npos);
 }
 
+// ---- Boxes over the Tools dialogs -------------------------------------------------------
+
+struct toolboxcase {
+  const char* name;
+  int tool;  // the dialog the box is over
+  const char* text;
+  void (*spoil)(shownmessagebox* box, presssnapshot* before);
+  const char* fault;  // a part of the fault expected; "" for a sound box
+};
+std::ostream& operator<<(std::ostream& out, const toolboxcase& c) { return out << c.name; }
+
+void nothing(shownmessagebox*, presssnapshot*) {}
+
+const toolboxcase toolboxcases[] = {
+    // Sound boxes: the dialog's own messages, and the form's over the dialogs that run it.
+    {"targetratio", idtargettool, "Invalid target ratio", nothing, ""},
+    {"elevation", idaltitudetool, "Invalid elevation", nothing, ""},
+    {"intakeduration", idintaketool, "Invalid intake duration", nothing, ""},
+    {"closingoutside", idintaketool, "Intake closing 9.9 is outside 10 to 90 degrees ABDC",
+     nothing, ""},
+    {"formsmessage", idtargettool, "Invalid gasket thickness", nothing, ""},
+    // The message must be the dialog's and fit what the form gave.
+    {"intakemessageovertarget", idtargettool, "Invalid intake duration", nothing, "not one of"},
+    {"closinginside", idintaketool, "Intake closing 45.0 is outside 10 to 90 degrees ABDC",
+     nothing, "not one of"},
+    {"nodomewithratio", idtargettool, "Enter a dome option and a chamber to solve for a ratio",
+     nothing, "does not fit the flags"},
+    {"nocrankingwithit", idaltitudetool,
+     "Enter the intake closing and rod length for cranking pressure", nothing,
+     "does not fit the flags"},
+    // The intake dialog touches no engine quantity; the others leave sound results.
+    {"intakechangedengine", idintaketool, "Invalid intake centerline",
+     [](shownmessagebox*, presssnapshot* before) { before->quantities.bore = 3.5f; },
+     "changed the engine"},
+    {"altitudewithoutresults", idaltitudetool, "Invalid elevation",
+     [](shownmessagebox*, presssnapshot*) { quantities.answerstring[0] = 'X'; },
+     "after the form's calculation"},
+    {"toolcaption", idtargettool, "Invalid target ratio",
+     [](shownmessagebox* b, presssnapshot*) { b->caption = "Target"; }, "captioned"},
+    {"toolwithouticon", idtargettool, "Invalid target ratio",
+     [](shownmessagebox* b, presssnapshot*) { b->type = MB_OK; }, "error icon"},
+};
+
+class judgetoolboxes : public testing::TestWithParam<toolboxcase> {
+ protected:
+  void SetUp() override {
+    typicalengine();
+    ASSERT_EQ(calculatecompression(nullptr), 0);
+    useinmemorybackend();
+    form = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, ignoreeverything, 0);
+    tool = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(GetParam().tool), form,
+                              ignoreeverything, 0);
+    ASSERT_NE(tool, nullptr);
+  }
+  void TearDown() override { DestroyWindow(form); }
+  HWND form = nullptr;
+  HWND tool = nullptr;
+};
+
+TEST_P(judgetoolboxes, namesthefault) {
+  presssnapshot before = snapshotpress(form);
+  shownmessagebox box{tool, "Error", GetParam().text, MB_ICONERROR};
+  GetParam().spoil(&box, &before);
+  boxverdict verdict = judgebox(box, form, before);
+  if (*GetParam().fault == '\0')
+    EXPECT_EQ(verdict.fault, "") << box.text;
+  else
+    EXPECT_NE(verdict.fault.find(GetParam().fault), std::string::npos)
+        << "fault: \"" << verdict.fault << "\"\nbox: " << box.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, judgetoolboxes, testing::ValuesIn(toolboxcases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
