@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double sealevel = 14.7;  // psi, the calculation's own atmosphere
+constexpr double sealevel = 14.7;          // psi, the calculation's own atmosphere
 constexpr double lapsefactor = 6.8754e-6;  // per foot
 constexpr double lapseexponent = 5.2559;
 constexpr double compressionexponent = 1.2;  // the calculation's own

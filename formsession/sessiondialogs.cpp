@@ -24,9 +24,13 @@ void setsessiondialog(HWND dialog) {
   opened.clear();
 }
 
-HWND sessiondialog() { return themain; }
+HWND sessiondialog() {
+  return themain;
+}
 
-HWND addresseddialog() { return opened.empty() ? themain : opened.back(); }
+HWND addresseddialog() {
+  return opened.empty() ? themain : opened.back();
+}
 
 void sessiondialogcreated(std::FILE* out, HWND dialog) {
   if (themain == nullptr || !IsWindow(themain))

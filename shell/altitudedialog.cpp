@@ -27,8 +27,8 @@ void workout(HWND dialog) {
   const float cranking = crankingatelevation(quantities.correctedcompression, elevation);
   char answer[errormessagesize];
   formattext(answer, errormessagesize,
-             "Cranking Compression at %1.0f ft = %2.1fpsi (sea level %2.1fpsi)",
-             double{elevation}, double{cranking}, double{quantities.crankingcompression});
+             "Cranking Compression at %1.0f ft = %2.1fpsi (sea level %2.1fpsi)", double{elevation},
+             double{cranking}, double{quantities.crankingcompression});
   SetDlgItemTextA(dialog, idaltitudeanswer, answer);
 }
 

@@ -41,9 +41,9 @@ const solvable solvables[] = {
 // The dialog is modal, so one is open at a time; WM_INITDIALOG starts it afresh.
 struct targetstate {
   HWND mainform;
-  const solvable* solved;    // what the answer gives, nullptr until "Use" can write it
-  bool abovedeck;            // a piston height above the deck: written as its size
-  char figure[figuresize];   // what "Use" writes
+  const solvable* solved;   // what the answer gives, nullptr until "Use" can write it
+  bool abovedeck;           // a piston height above the deck: written as its size
+  char figure[figuresize];  // what "Use" writes
 };
 targetstate state;
 

@@ -59,8 +59,7 @@ bool calculatemainform(HWND tool, HWND mainform) {
 bool formatfigure(char (&text)[figuresize], double value, int decimals) {
   text[0] = '\0';
   if (!std::isfinite(value) || std::fabs(value) >= largestfigure) return false;
-  formattext(text, figuresize, decimals == 3 ? "%1.3f" : decimals == 1 ? "%1.1f" : "%1.2f",
-             value);
+  formattext(text, figuresize, decimals == 3 ? "%1.3f" : decimals == 1 ? "%1.1f" : "%1.2f", value);
   if (isnegativezero(text)) std::memmove(text, text + 1, std::strlen(text));
   if (decimals == 3 && text[0] == '0' && text[1] == '.')
     std::memmove(text, text + 1, std::strlen(text));

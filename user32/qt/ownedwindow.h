@@ -1,8 +1,8 @@
 // A dialog with an owner (a modal one's) as a Qt window: kept over its owner's window and
 // modal to it, with the frame its template's styles ask for.
 #pragma once
-#include "user32/window.h"
 #include "user32/qt/formdialog.h"
+#include "user32/window.h"
 
 // Does nothing for a dialog without an owner, or whose owner has no window.
 void placeonowner(formdialog* window, HWND dialog);
