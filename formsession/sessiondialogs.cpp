@@ -10,9 +10,12 @@ namespace {
 HWND themain;
 std::vector<HWND> opened;
 
-void printcaption(std::FILE* out, const char* mark, HWND dialog) {
-  static char caption[256];
-  GetWindowTextA(dialog, caption, sizeof caption);
+void printcaption(std::FILE* out, const char* mark, HWND dialog, const char* caption) {
+  static char text[256];
+  if (caption == nullptr) {
+    GetWindowTextA(dialog, text, sizeof text);
+    caption = text;
+  }
   std::fprintf(out, "[%s %s]\n", mark, caption);
   std::fflush(out);
 }
@@ -36,17 +39,17 @@ void sessiondialogcreated(std::FILE* out, HWND dialog) {
   if (themain == nullptr || !IsWindow(themain))
     setsessiondialog(dialog);
   else
-    sessiondialogopened(out, dialog);
+    sessiondialogopened(out, dialog, nullptr);
 }
 
-void sessiondialogopened(std::FILE* out, HWND dialog) {
+void sessiondialogopened(std::FILE* out, HWND dialog, const char* caption) {
   opened.push_back(dialog);
-  printcaption(out, "dialog", dialog);
+  printcaption(out, "dialog", dialog, caption);
 }
 
 void sessiondialogclosing(std::FILE* out, HWND dialog) {
   auto at = std::find(opened.begin(), opened.end(), dialog);
   if (at == opened.end()) return;
   opened.erase(at);
-  printcaption(out, "closed", dialog);
+  printcaption(out, "closed", dialog, nullptr);
 }

@@ -44,11 +44,14 @@ bool isprogrambox(HWND window) {
   return owner == nullptr;
 }
 
-// A dialog of the program opened over the one the session addresses (a Tools dialog).
-bool isopeneddialog(HWND window) {
+// A dialog of the program opened over the one the session addresses (a Tools dialog),
+// told apart from a message box as it is made: the program makes its dialogs from its own
+// module's templates, USER32 makes a message box from its own. Noted at once, so that the
+// lines that follow address it, however late the system activates it.
+bool isopeneddialog(HWND window, const CREATESTRUCTA* create) {
   HWND dialog = sessiondialog();
-  return dialog != nullptr && window != dialog && isdialogclass(window) &&
-         !ismessagebox(window) && GetWindow(window, GW_OWNER) == addresseddialog();
+  return dialog != nullptr && IsWindow(dialog) && create->hwndParent == addresseddialog() &&
+         create->hInstance == GetModuleHandleA(nullptr) && isdialogclass(window);
 }
 
 // Prints the box's caption and text and answers it with OK, as the operator would. The
@@ -65,9 +68,15 @@ void answerbox(HWND box) {
 
 LRESULT CALLBACK sessionhook(int code, WPARAM wparam, LPARAM lparam) {
   HWND window = reinterpret_cast<HWND>(wparam);
-  if (code == HCBT_CREATEWND && sessiondialog() == nullptr) {
+  if (code == HCBT_CREATEWND) {
     const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lparam)->lpcs;
-    if (ismaindialog(window, create)) setsessiondialog(window);
+    if (sessiondialog() == nullptr && ismaindialog(window, create)) {
+      setsessiondialog(window);
+    } else if (isopeneddialog(window, create)) {
+      // Its window text is set later in its creation; the caption is the template's.
+      SetPropA(window, opened, reinterpret_cast<HANDLE>(1));
+      sessiondialogopened(output, window, create->lpszName);
+    }
   } else if (code == HCBT_ACTIVATE && isprogrambox(window)) {
     // By its activation the box's dialog procedure has filled in the text.
     if (GetPropA(window, answered) == nullptr) {
@@ -75,11 +84,6 @@ LRESULT CALLBACK sessionhook(int code, WPARAM wparam, LPARAM lparam) {
       ++openboxes;
       answerbox(window);
     }
-  } else if (code == HCBT_ACTIVATE && GetPropA(window, opened) == nullptr &&
-             isopeneddialog(window)) {
-    // Shown by DialogBoxParamA once its WM_INITDIALOG is done, before its loop runs.
-    SetPropA(window, opened, reinterpret_cast<HANDLE>(1));
-    sessiondialogopened(output, window);
   } else if (code == HCBT_DESTROYWND && GetPropA(window, answered) != nullptr) {
     RemovePropA(window, answered);
     --openboxes;

@@ -14,7 +14,9 @@ HWND sessiondialog();
 // "[dialog CAPTION]", and the commands address it until it closes. The first dialog the
 // program creates is the main dialog itself, and prints nothing.
 void sessiondialogcreated(std::FILE* out, HWND dialog);
-void sessiondialogopened(std::FILE* out, HWND dialog);
+// The same for a dialog known to be opened over the main one; caption: its caption, or
+// nullptr to read it from the window.
+void sessiondialogopened(std::FILE* out, HWND dialog, const char* caption);
 // A dialog is about to be destroyed: one opened over the main dialog prints
 // "[closed CAPTION]", and the dialog below it is addressed again.
 void sessiondialogclosing(std::FILE* out, HWND dialog);
