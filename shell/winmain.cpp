@@ -3,6 +3,7 @@
 #include "shell/winmain.h"
 
 #include "form/ids.h"
+#include "form/startform.h"
 #include "shell/dialogproc.h"
 
 HINSTANCE hInst;
@@ -19,8 +20,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showcommand) {
   UpdateWindow(dialog);
 
   // The usual head gasket, and the piston flush with the deck.
-  SetDlgItemTextA(dialog, idgasketthickness, ".030");
-  CheckRadioButton(dialog, idheightzero, idheightabove, idheightzero);
+  SetDlgItemTextA(dialog, idgasketthickness, startgasketthickness);
+  CheckRadioButton(dialog, idheightzero, idheightabove, startpistonheight);
 
   // GetMessageA gives -1 on error; like any other non-zero result it keeps the loop going.
   MSG message;
