@@ -13,6 +13,9 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/user32/qt ${PROJECT_BINARY_DIR}/user32/qt
 add_subdirectory(${PROJECT_SOURCE_DIR}/resources ${PROJECT_BINARY_DIR}/resources)
 add_subdirectory(${PROJECT_SOURCE_DIR}/desktop ${PROJECT_BINARY_DIR}/desktop)
 
+# ---- The program's own files on Linux ----
+target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/linux/filestore.cpp)
+
 # ---- Programs ----
 # formsession: replays an operator's session on the in-memory dialog, no display needed.
 add_executable(formsession ${PROJECT_SOURCE_DIR}/formsession/memorysession.cpp)

@@ -41,6 +41,9 @@ function(compcalc_windowsresources target)
     $<$<COMPILE_LANGUAGE:RC>:COMPCALC_VERSION_MINOR=${PROJECT_VERSION_MINOR}>)
 endfunction()
 
+# ---- The program's own files on Windows ----
+target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/windows/filestore.cpp)
+
 # compcalc_windowsprogram(target): statically linked, so no libgcc, libstdc++ or
 # winpthread DLL is needed beside the exe, and stripped.
 function(compcalc_windowsprogram target)

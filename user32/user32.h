@@ -19,6 +19,10 @@ typedef intptr_t LRESULT;
 typedef intptr_t INT_PTR;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
+// Wide text: on Linux it carries file names (user32/filenames.h).
+typedef wchar_t WCHAR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
 
 typedef struct HWND__* HWND;            // a window: the dialog or one of its controls
 typedef struct HINSTANCE__* HINSTANCE;  // the program's module
@@ -76,11 +80,15 @@ struct MSG {
 #define BST_CHECKED 1
 #define IDOK 1
 #define IDCANCEL 2
+#define IDYES 6
+#define IDNO 7
 
 // Virtual keys.
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
 #define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
 #define VK_ESCAPE 0x1B
 #define VK_LEFT 0x25
 #define VK_UP 0x26
@@ -89,7 +97,10 @@ struct MSG {
 
 // Message box types.
 #define MB_OK 0x00000000
+#define MB_YESNOCANCEL 0x00000003
+#define MB_TYPEMASK 0x0000000F
 #define MB_ICONERROR 0x00000010
+#define MB_ICONWARNING 0x00000030
 #define MB_ICONINFORMATION 0x00000040
 
 // Dialogs and controls.
@@ -111,6 +122,7 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int capacity);
 BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+BOOL SetWindowTextA(HWND window, LPCSTR text);
 int GetWindowTextA(HWND window, LPSTR text, int capacity);  // a dialog's caption, a control's text
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);

@@ -5,6 +5,12 @@
 
 #include "user32/layer.h"
 
+BOOL SetWindowTextA(HWND window, LPCSTR text) {
+  if (!livewindow(window)) return FALSE;
+  settext(window, text);
+  return TRUE;
+}
+
 int GetWindowTextA(HWND window, LPSTR text, int capacity) {
   if (!text || capacity <= 0) return 0;
   size_t count = 0;

@@ -2,3 +2,4 @@
 // stand-in declares and realises them. The build picks this folder or seam/windows.
 #pragma once
 #include "user32/user32.h"
+#include "user32/commandline.h"
