@@ -1,6 +1,8 @@
 // The form and a build, through the same few USER32 calls on every platform.
 #include "form/buildform.h"
 
+#include "form/presets.h"
+
 namespace {
 
 int checkedchoice(HWND dialog, const buildsetting& setting) {

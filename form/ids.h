@@ -13,12 +13,16 @@
 #define idcalculate 1  // the default push button; Enter sends it too
 #define idexit 2       // File > Exit; Escape and the close box send it too
 #define idabout 100    // Help > About...
+#define idopenbuild 120    // File > Open Build...; Ctrl+O too
+#define idsavebuild 121    // File > Save Build; Ctrl+S too
+#define idsavebuildas 122  // File > Save Build As...
 
 #define idicon 101      // asked for at start-up; the resources carry no such icon
 #define iddialog 102    // the dialog template
 #define idgroupbox 103  // shared by every group box, never addressed
 #define idlabel 104     // shared by every label, never addressed
 #define idmenu 105      // the dialog's menu bar
+#define idaccelerators 106  // Ctrl+O and Ctrl+S, which WinMain's loop translates
 
 // Bore: the common bores, "Other:" and its field.
 #define idbore3498 200

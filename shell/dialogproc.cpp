@@ -11,6 +11,7 @@
 #include "form/ids.h"
 #include "form/operatorinput.h"
 #include "form/presets.h"
+#include "shell/buildcommands.h"
 #include "shell/tools.h"
 #include "shell/winmain.h"
 
@@ -55,8 +56,14 @@ void calculate(HWND dialog) {
 void runcommand(HWND dialog, int command) {
   if (command == idcalculate)
     calculate(dialog);
-  else if (command == idexit)
+  else if (command == idexit && keepchangesornot(dialog))
     DestroyWindow(dialog);
+  else if (command == idopenbuild)
+    openbuildcommand(dialog);
+  else if (command == idsavebuild)
+    savebuildcommand(dialog);
+  else if (command == idsavebuildas)
+    savebuildascommand(dialog);
   else if (command == idabout)
     MessageBoxA(dialog, abouttext, "About ...", MB_ICONINFORMATION);
   else if (isradiobutton(command))
@@ -73,6 +80,7 @@ void runcommand(HWND dialog, int command) {
 INT_PTR CALLBACK WndProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG: {
+      forgetbuild();
       // The resources carry no icon 101, so this sets a null small icon: the dialog keeps
       // the system's.
       HICON icon = LoadIconA(hInst, MAKEINTRESOURCEA(idicon));

@@ -2,6 +2,9 @@
 // input), and how a backend reports the operator's actions to the layer. The in-memory
 // backend shows nothing; the Qt backend mirrors every window record in a widget.
 #pragma once
+#include <string>
+
+#include "user32/filedialogrequest.h"
 #include "user32/window.h"
 
 class dialogbackend {
@@ -16,8 +19,15 @@ class dialogbackend {
   virtual void changed(HWND window) = 0;
   // The dialog is about to be freed; drop everything that refers to it.
   virtual void destroyed(HWND dialog) = 0;
-  // A modal box: caption, text, one OK button, the icon of the type. Returns IDOK.
+  // A modal box: caption, text, the buttons and the icon of the type. Returns the button
+  // the operator pressed (IDOK for a box with one button).
   virtual int messagebox(HWND owner, const char* text, const char* caption, UINT type) = 0;
+  // A modal file dialog. True with the chosen file's name in *chosen (the file system's
+  // bytes), false when the operator cancelled; a backend without one cancels.
+  virtual bool choosefile(HWND /*owner*/, const filedialogrequest& /*request*/,
+                          std::string* /*chosen*/) {
+    return false;
+  }
   // The message queue is empty: wait until the operator does something that posts a
   // message, i.e. until inputwaiting() (or nothing more will come: then return false and
   // the loop ends with 0).

@@ -243,9 +243,14 @@ bool readpopup(scriptreader& r, statement s, std::vector<menutemplate>* menu) {
     menuitemtemplate m;
     if (!item.word("MENUITEM", &word)) return false;
     if (word != "MENUITEM") return item.fail(word + " is not a menu statement our layer reads");
-    if (!(item.text("the item's caption", &m.caption) && item.comma() &&
-          item.number("a command id", &m.command) && item.end()))
+    if (item.peekword("SEPARATOR")) {
+      item.skip();
+      m.separator = true;
+    } else if (!(item.text("the item's caption", &m.caption) && item.comma() &&
+                 item.number("a command id", &m.command))) {
       return false;
+    }
+    if (!item.end()) return false;
     popup.items.push_back(m);
   }
   menu->push_back(popup);
@@ -272,6 +277,17 @@ bool readlanguage(statement s) {
          s.word("a sublanguage", &word) && s.end();
 }
 
+// An accelerator table is read on its own (acceleratortemplate.cpp); here its block is
+// only passed over.
+bool skipaccelerators(scriptreader& r, statement head) {
+  if (!r.begin(head, "ACCELERATORS")) return false;
+  while (!r.atblockend(head.line(), "accelerator table")) {
+    if (r.failed()) return false;
+    r.nextstatement();
+  }
+  return true;
+}
+
 struct scriptcontents {
   std::vector<dialogtemplate> dialogs;
   std::map<std::string, std::vector<menutemplate>> menus;
@@ -287,12 +303,13 @@ bool readtoplevel(scriptreader& r, scriptcontents* found) {
   resourcetoken type;
   if (!(numbered || look.peek(tokenkind::word)) || !look.name("a name", &name) ||
       !look.peek(tokenkind::word))
-    return s.fail("not a statement our layer reads (LANGUAGE, MENU or DIALOGEX)");
+    return s.fail("not a statement our layer reads (LANGUAGE, MENU, ACCELERATORS or DIALOGEX)");
   look.take(tokenkind::word, "a resource type", &type);
   if (type.text == "MENU") {
     if (found->menus.count(name)) return s.fail("the menu " + name + " is defined twice");
     return readmenu(r, s, &found->menus[name]);
   }
+  if (type.text == "ACCELERATORS") return skipaccelerators(r, s);  // acceleratortemplate.cpp
   if (type.text == "DIALOGEX") {
     if (!numbered)
       return s.fail("a dialog is named by a number in our script, and " + name + " is not defined");
@@ -303,7 +320,8 @@ bool readtoplevel(scriptreader& r, scriptcontents* found) {
     found->dialogs.push_back(d);
     return true;
   }
-  return s.fail(type.text + " is not a resource type our layer reads (MENU or DIALOGEX)");
+  return s.fail(type.text +
+                " is not a resource type our layer reads (MENU, ACCELERATORS or DIALOGEX)");
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ struct controltemplate {
 
 struct menuitemtemplate {
   std::string caption;  // "E&xit": & marks the mnemonic
-  int command;
+  int command = 0;
+  bool separator = false;  // MENUITEM SEPARATOR: a line, no caption or command
 };
 struct menutemplate {
   std::string caption;  // "&File"

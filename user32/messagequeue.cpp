@@ -120,6 +120,20 @@ SHORT GetKeyState(int key) {
   return down ? static_cast<SHORT>(-0x8000) : 0;
 }
 
+// The whole state at once: 256 bytes, the high bit set for a key that is down. Setting it
+// is how a driver of the program holds Ctrl for a key it posts, as on Win32.
+BOOL GetKeyboardState(PBYTE state) {
+  if (!state) return FALSE;
+  for (size_t key = 0; key < keysdown.size(); ++key) state[key] = keysdown.test(key) ? 0x80 : 0;
+  return TRUE;
+}
+
+BOOL SetKeyboardState(PBYTE state) {
+  if (!state) return FALSE;
+  for (size_t key = 0; key < keysdown.size(); ++key) keysdown.set(key, (state[key] & 0x80) != 0);
+  return TRUE;
+}
+
 // Keys reach the dialog manager as WM_KEYDOWN; no character messages are made from them,
 // since a backend's edits take the typing themselves and report the text.
 BOOL TranslateMessage(const MSG*) {

@@ -17,6 +17,10 @@ typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
 typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
+typedef short SHORT;
+typedef unsigned char BYTE;
+typedef BYTE* PBYTE;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
 // Wide text: on Linux it carries file names (user32/filenames.h).
@@ -143,6 +147,8 @@ void PostQuitMessage(int exitcode);
 // high bit (a negative result) for a key held down. Messages posted with PostMessageA leave
 // the state alone.
 SHORT GetKeyState(int key);
+BOOL GetKeyboardState(PBYTE state);
+BOOL SetKeyboardState(PBYTE state);
 
 // Telling controls apart, as a driver of the form does.
 #define GWL_STYLE (-16)

@@ -36,13 +36,21 @@ TEST(formtemplate, FrameHasTheProgramsTitleAndHoldsEveryControl) {
         << c;
 }
 
-TEST(formtemplate, MenuHasExitToolsAndAboutWithTheirCommands) {
+TEST(formtemplate, MenuHasTheBuildItemsExitToolsAndAboutWithTheirCommands) {
   const std::vector<menutemplate>& menu = form().menu;
   ASSERT_EQ(menu.size(), 3u);
   EXPECT_EQ(menu[0].caption, "&File");
-  ASSERT_EQ(menu[0].items.size(), 1u);
-  EXPECT_EQ(menu[0].items[0].caption, "E&xit");
-  EXPECT_EQ(menu[0].items[0].command, idexit);
+  ASSERT_EQ(menu[0].items.size(), 5u);
+  const std::pair<const char*, int> fileitems[] = {{"&Open Build...", idopenbuild},
+                                                   {"&Save Build", idsavebuild},
+                                                   {"Save Build &As...", idsavebuildas},
+                                                   {"", 0},
+                                                   {"E&xit", idexit}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(menu[0].items[i].caption, fileitems[i].first) << i;
+    EXPECT_EQ(menu[0].items[i].command, fileitems[i].second) << i;
+    EXPECT_EQ(menu[0].items[i].separator, i == 3) << i;
+  }
   // Tools between File and Help; each item's command is its dialog's template.
   EXPECT_EQ(menu[1].caption, "&Tools");
   ASSERT_EQ(menu[1].items.size(), 3u);

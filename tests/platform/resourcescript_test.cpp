@@ -288,10 +288,11 @@ const refusalcase refusalcases[] = {
      "names the menu NONE, which the script does not define"},
     // Top level and menus.
     {"stringtable", "STRINGTABLE\nBEGIN\nEND\n", "line 1: not a statement our layer reads"},
-    {"accelerators", "A ACCELERATORS\n", "line 1: ACCELERATORS is not a resource type"},
+    {"acceleratorswithoutblock", "A ACCELERATORS\n", "line 1: expected BEGIN after ACCELERATORS"},
     {"language", "LANGUAGE LANG_ENGLISH\n", "line 1: expected a comma at the end"},
     {"nestedpopup", menuwith("POPUP \"&Inner\""), "line 5: POPUP is not a menu statement"},
-    {"separator", menuwith("MENUITEM SEPARATOR"), "line 5: expected the item's caption"},
+    {"separatorwithcommand", menuwith("MENUITEM SEPARATOR, 5"), "line 5: unexpected ','"},
+    {"separatorcaption", menuwith("MENUITEM \"SEPARATOR\""), "line 5: expected a comma"},
     {"itemwithoutcommand", menuwith("MENUITEM \"E&xit\""), "line 5: expected a comma at the end"},
     {"itemoutsidepopup", "M MENU\nBEGIN\nMENUITEM \"E&xit\", 2\nEND\n",
      "line 3: expected POPUP in the menu"},

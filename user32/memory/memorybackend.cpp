@@ -1,8 +1,10 @@
 // The in-memory backend: the window records are the whole dialog. Message boxes are
-// recorded and answered with OK; waiting for input asks the idle hook.
+// recorded and answered by the hooks, file dialogs too; waiting for input asks the idle
+// hook.
 #include "user32/memory/memorybackend.h"
 
 #include "user32/backend.h"
+#include "user32/messageboxbuttons.h"
 
 namespace {
 
@@ -25,8 +27,18 @@ class memorybackend final : public dialogbackend {
   }
   int messagebox(HWND owner, const char* text, const char* caption, UINT type) override {
     boxes.push_back({owner, caption, text, type});
-    if (hooks.messagebox) hooks.messagebox(boxes.back());
-    return IDOK;
+    shownmessagebox shown = boxes.back();  // a hook may clear the record
+    if (hooks.messagebox) hooks.messagebox(shown);
+    int buttons[3];
+    int count = messageboxbuttons(type, buttons);
+    if (count == 1) return buttons[0];
+    int answer = hooks.answer ? hooks.answer(shown) : 0;
+    for (int i = 0; i < count; ++i)
+      if (buttons[i] == answer) return answer;
+    return messageboxescape(type);
+  }
+  bool choosefile(HWND, const filedialogrequest& request, std::string* chosen) override {
+    return hooks.choosefile && hooks.choosefile(request, chosen);
   }
   bool waitforinput() override { return hooks.idle && hooks.idle(); }
 };

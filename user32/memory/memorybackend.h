@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "user32/filedialogrequest.h"
 #include "user32/user32.h"
 
 struct shownmessagebox {
@@ -20,8 +21,15 @@ struct memorybackendhooks {
   std::function<void(HWND)> created;
   // Called when a dialog is about to be destroyed, while its records can still be read.
   std::function<void(HWND)> destroyed;
-  // Called for every message box, which then counts as answered with OK.
+  // Called for every message box. A box with one button then counts as answered with it.
   std::function<void(const shownmessagebox&)> messagebox;
+  // Called next for a box with more than one button: returns the button pressed (IDYES,
+  // IDNO, ...). Without it, or with an answer the box has no button for, the box is left
+  // as Escape leaves it.
+  std::function<int(const shownmessagebox&)> answer;
+  // Called for every file dialog: true with the chosen file's name (its bytes), false for
+  // Cancel. Without it every file dialog is cancelled.
+  std::function<bool(const filedialogrequest&, std::string*)> choosefile;
   // Called when the message queue is empty; return false when no more input will come,
   // and the message loop ends as if the quit message had arrived (exit code 0).
   std::function<bool()> idle;

@@ -27,6 +27,10 @@ void buildmenu(formdialog* window, HWND dialog) {
   for (const menutemplate& menu : menus) {
     QMenu* popup = bar->addMenu(latin1(menu.caption));
     for (const menuitemtemplate& item : menu.items) {
+      if (item.separator) {
+        popup->addSeparator();
+        continue;
+      }
       QAction* action = popup->addAction(latin1(item.caption));
       const int command = item.command;
       QObject::connect(action, &QAction::triggered, window, [window, command] {

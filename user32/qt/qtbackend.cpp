@@ -9,6 +9,7 @@
 #include "user32/qt/formbuilder.h"
 #include "user32/qt/operatoractions.h"
 #include "user32/qt/ownedwindow.h"
+#include "user32/qt/qtfiledialog.h"
 #include "user32/qt/qtmessagebox.h"
 #include "user32/qt/windowbinding.h"
 
@@ -107,6 +108,12 @@ int qtdialogbackend::messagebox(HWND owner, const char* text, const char* captio
     return IDOK;
   }
   return showmessagebox(ownerview(owner), text, caption, type);
+}
+
+bool qtdialogbackend::choosefile(HWND owner, const filedialogrequest& request,
+                                 std::string* chosen) {
+  if (QApplication::instance() == nullptr) return false;
+  return showfiledialog(ownerview(owner), request, chosen);
 }
 
 bool qtdialogbackend::waitforinput() {

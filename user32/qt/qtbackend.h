@@ -13,6 +13,7 @@ class qtdialogbackend : public dialogbackend {
   void changed(HWND window) override;
   void destroyed(HWND dialog) override;
   int messagebox(HWND owner, const char* text, const char* caption, UINT type) override;
+  bool choosefile(HWND owner, const filedialogrequest& request, std::string* chosen) override;
   bool waitforinput() override;
 
   std::function<bool()> idle;  // see setqtidlehook

@@ -7,6 +7,37 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "user32/messageboxbuttons.h"
+
+namespace {
+
+QMessageBox::StandardButton standardbutton(int id) {
+  switch (id) {
+    case IDYES:
+      return QMessageBox::Yes;
+    case IDNO:
+      return QMessageBox::No;
+    case IDCANCEL:
+      return QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+int buttonid(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    default:
+      return IDOK;
+  }
+}
+
+}  // namespace
+
 QMessageBox::Icon iconoftype(UINT type) {
   constexpr UINT iconmask = 0x000000F0;
   switch (type & iconmask) {
@@ -14,21 +45,27 @@ QMessageBox::Icon iconoftype(UINT type) {
       return QMessageBox::Critical;
     case MB_ICONINFORMATION:
       return QMessageBox::Information;
+    case MB_ICONWARNING:
+      return QMessageBox::Warning;
     default:
       return QMessageBox::NoIcon;
   }
 }
 
-copyablemessagebox::copyablemessagebox(QWidget* owner, const QString& caption,
-                                       const QString& text, UINT type)
+copyablemessagebox::copyablemessagebox(QWidget* owner, const QString& caption, const QString& text,
+                                       UINT type)
     : QMessageBox(owner), caption(caption), body(text) {
   setWindowTitle(caption);
   setTextFormat(Qt::PlainText);  // shown as given, never read as markup
   setText(text);
   setIcon(iconoftype(type));
-  setStandardButtons(QMessageBox::Ok);
-  setDefaultButton(QMessageBox::Ok);
-  setEscapeButton(QMessageBox::Ok);
+  // The buttons in Win32's order; the first is the default, as Win32 makes it.
+  int ids[3];
+  const int count = messageboxbuttons(type, ids);
+  for (int i = 0; i < count; ++i) addButton(standardbutton(ids[i]));
+  setDefaultButton(standardbutton(ids[0]));
+  const int escape = messageboxescape(type);
+  if (escape != 0) setEscapeButton(standardbutton(escape));
 }
 
 QString copyablemessagebox::copiedtext() const {
@@ -54,5 +91,8 @@ int showmessagebox(QWidget* owner, const char* text, const char* caption, UINT t
                          QString::fromLatin1(text ? text : ""), type);
   box.exec();
   if (owner != nullptr) owner->activateWindow();  // offscreen drops the focus otherwise
-  return IDOK;
+  // A box closed in any other way counts as left by Escape.
+  QAbstractButton* clicked = box.clickedButton();
+  if (clicked == nullptr) return messageboxescape(type) != 0 ? messageboxescape(type) : IDOK;
+  return buttonid(box.standardButton(clicked));
 }

@@ -1,5 +1,5 @@
-// The program's modal message boxes: a caption, the text, one OK button and the icon of
-// the box's type; Ctrl+C copies the box, as the operator expects from a Windows box.
+// The program's modal message boxes: a caption, the text, the buttons and the icon of the
+// box's type; Ctrl+C copies the box, as the operator expects from a Windows box.
 #pragma once
 #include <QMessageBox>
 
@@ -19,8 +19,8 @@ class copyablemessagebox : public QMessageBox {
   QString body;
 };
 
-// The icon a box type asks for: the error icon, the information icon, or none.
+// The icon a box type asks for: the error, warning or information icon, or none.
 QMessageBox::Icon iconoftype(UINT type);
 
-// Shows the box modally and returns once it has been answered: IDOK.
+// Shows the box modally and returns once it has been answered: the button pressed.
 int showmessagebox(QWidget* owner, const char* text, const char* caption, UINT type);

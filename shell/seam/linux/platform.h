@@ -2,4 +2,6 @@
 // stand-in declares and realises them. The build picks this folder or seam/windows.
 #pragma once
 #include "user32/user32.h"
+#include "user32/accelerators.h"
 #include "user32/commandline.h"
+#include "user32/filedialog.h"
