@@ -1,6 +1,8 @@
 // The build record's start value and its comparison.
 #include "form/build.h"
 
+#include <cstring>
+
 #include "form/startform.h"
 
 namespace {
@@ -15,18 +17,25 @@ bool offers(const buildsetting& setting, int button) {
 
 bool operator==(const build& a, const build& b) {
   for (int i = 0; i < buildsettingcount; ++i)
-    if (a.chosen[i] != b.chosen[i] || a.text[i] != b.text[i]) return false;
+    if (a.chosen[i] != b.chosen[i] || std::strcmp(a.text[i], b.text[i]) != 0) return false;
   return true;
 }
 
+void settext(build* b, int setting, const char* text) {
+  std::size_t length = std::strlen(text);
+  if (length >= sizeof b->text[setting]) length = sizeof b->text[setting] - 1;
+  std::memcpy(b->text[setting], text, length);
+  b->text[setting][length] = '\0';
+}
+
 build startbuild() {
-  build start;
+  build start = {};
   for (int i = 0; i < buildsettingcount; ++i) {
     const buildsetting& setting = buildsettings[i];
     if (setting.kind == settingkind::choice && offers(setting, startpistonheight))
       start.chosen[i] = startpistonheight;
     if (setting.kind == settingkind::text && setting.firstid == idgasketthickness)
-      start.text[i] = startgasketthickness;
+      settext(&start, i, startgasketthickness);
   }
   return start;
 }

@@ -1,8 +1,6 @@
 // A build: the whole form as the operator left it, each group's chosen button and every
 // field's text, as a build file keeps it. The settings below name them in the file.
 #pragma once
-#include <string>
-
 #include "form/ids.h"
 
 // One button of a group as a build file names it.
@@ -82,12 +80,15 @@ constexpr int buildsettingcount = sizeof buildsettings / sizeof buildsettings[0]
 // What a field's text may hold in a build: far more than any of the form's narrow fields
 // shows, so nothing typed is cut, yet a damaged file cannot fill a field with pages.
 constexpr int buildtextcapacity = 64;
+// A text's room in the record: one character more than a build holds, so a longer text
+// on the form still differs from every build, and the terminator.
+constexpr int buildtextroom = buildtextcapacity + 2;
 
 // The whole form, by setting: for a choice the checked button's id (0: none), for a text
 // the field's text.
 struct build {
-  int chosen[buildsettingcount] = {};
-  std::string text[buildsettingcount];
+  int chosen[buildsettingcount];
+  char text[buildsettingcount][buildtextroom];
 };
 
 bool operator==(const build& a, const build& b);
@@ -98,3 +99,5 @@ inline bool operator!=(const build& a, const build& b) {
 // The form as it starts: the usual gasket and the piston flush with the deck (WinMain's
 // presets), nothing else chosen or typed. A setting a file leaves out takes this value.
 build startbuild();
+// Writes a text setting, cut to the record's room.
+void settext(build* b, int setting, const char* text);

@@ -15,16 +15,13 @@ int checkedchoice(HWND dialog, const buildsetting& setting) {
 }  // namespace
 
 build readformbuild(HWND dialog) {
-  build b;
+  build b = {};
   for (int i = 0; i < buildsettingcount; ++i) {
     const buildsetting& setting = buildsettings[i];
-    if (setting.kind == settingkind::choice) {
+    if (setting.kind == settingkind::choice)
       b.chosen[i] = checkedchoice(dialog, setting);
-    } else {
-      char text[buildtextcapacity + 2];
-      GetDlgItemTextA(dialog, setting.firstid, text, sizeof text);
-      b.text[i] = text;
-    }
+    else
+      GetDlgItemTextA(dialog, setting.firstid, b.text[i], buildtextroom);
   }
   return b;
 }
@@ -40,7 +37,6 @@ void showbuild(HWND dialog, const build& b) {
                  IsDlgButtonChecked(dialog, owned.button) == BST_CHECKED);
   for (int i = 0; i < buildsettingcount; ++i) {
     const buildsetting& setting = buildsettings[i];
-    if (setting.kind == settingkind::text)
-      SetDlgItemTextA(dialog, setting.firstid, b.text[i].c_str());
+    if (setting.kind == settingkind::text) SetDlgItemTextA(dialog, setting.firstid, b.text[i]);
   }
 }

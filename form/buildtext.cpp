@@ -1,12 +1,16 @@
 // The build file's text: written in the form's order, read in any order, all or nothing.
 // A field's text goes in double quotes with \\, \" and \xHH escapes, so the file stays
 // plain ASCII whatever the field holds, and blanks at either end survive a mail program.
+// Fixed buffers throughout: the Windows program stays one small file with no allocation.
 #include "form/buildtext.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "form/boundedtext.h"
+
 namespace {
+
+const char hexdigits[] = "0123456789ABCDEF";
 
 // ---- Writing -------------------------------------------------------------------------
 
@@ -14,21 +18,22 @@ const char writtenheader[] =
     "# Each group's chosen button (none: no button chosen), then the text of each field\n"
     "# it owns, as typed, in double quotes.\n";
 
-void appendescaped(std::string* out, const std::string& text) {
-  *out += '"';
-  for (unsigned char c : text) {
+void appendescaped(boundedtext& out, const char* text) {
+  appendchar(out, '"');
+  for (; *text != '\0'; ++text) {
+    unsigned char c = static_cast<unsigned char>(*text);
     if (c == '\\' || c == '"') {
-      *out += '\\';
-      *out += static_cast<char>(c);
+      appendchar(out, '\\');
+      appendchar(out, static_cast<char>(c));
     } else if (c < 0x20 || c >= 0x7F) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02X", c);
-      *out += escape;
+      append(out, "\\x");
+      appendchar(out, hexdigits[c >> 4]);
+      appendchar(out, hexdigits[c & 0xF]);
     } else {
-      *out += static_cast<char>(c);
+      appendchar(out, static_cast<char>(c));
     }
   }
-  *out += '"';
+  appendchar(out, '"');
 }
 
 const char* choicename(const buildsetting& setting, int button) {
@@ -43,26 +48,13 @@ bool isblank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Echoes a piece of the file in a message: printable, and short enough for a box.
-std::string quoted(const char* text, std::size_t length) {
-  constexpr std::size_t shown = 24;
-  std::string out = "\"";
-  out.append(text, length < shown ? length : shown);
-  if (length > shown) out += "...";
-  return out + "\"";
-}
-
-std::string hexbyte(unsigned char c) {
-  char text[5];
-  std::snprintf(text, sizeof text, "0x%02X", c);
-  return text;
-}
-
-// One line of the file, without its line end; reading moves along it.
+// One line of the file, without its line end; reading moves along it. The first fault
+// found is told in what.
 struct line {
   const char* text;
   std::size_t length;
-  std::size_t at = 0;
+  std::size_t at;
+  boundedtext what;
 
   bool atend() const { return at == length; }
   char peek() const { return atend() ? '\0' : text[at]; }
@@ -70,6 +62,27 @@ struct line {
     while (!atend() && isblank(text[at])) ++at;
   }
 };
+
+// Starts the message: "the text of NAME" and the like follow.
+bool fail(line& l, const char* message) {
+  append(l.what, message);
+  return false;
+}
+
+// Echoes a piece of the file in a message: printable, and short enough for a box.
+void appendquoted(boundedtext& out, const char* text, std::size_t length) {
+  constexpr std::size_t shown = 24;
+  appendchar(out, '"');
+  append(out, text, length < shown ? length : shown);
+  if (length > shown) append(out, "...");
+  appendchar(out, '"');
+}
+
+void appendhexbyte(boundedtext& out, unsigned char c) {
+  append(out, "0x");
+  appendchar(out, hexdigits[c >> 4]);
+  appendchar(out, hexdigits[c & 0xF]);
+}
 
 // Where a comment starts (or the line's length): a # outside a quoted text.
 std::size_t commentstart(const line& l) {
@@ -89,24 +102,30 @@ std::size_t commentstart(const line& l) {
 
 // Control characters may stand nowhere (a tab is a blank); bytes above 0x7F only in a
 // comment, where a person may have written in their own language.
-bool checkbytes(const line& l, std::string* what) {
+bool checkbytes(line& l) {
   std::size_t comment = commentstart(l);
   for (std::size_t i = 0; i < l.length; ++i) {
     unsigned char c = static_cast<unsigned char>(l.text[i]);
-    if ((c < 0x20 && c != '\t') || c == 0x7F) {
-      *what = "a stray byte " + hexbyte(c);
-      return false;
+    bool control = (c < 0x20 && c != '\t') || c == 0x7F;
+    if (!control && !(c >= 0x80 && i < comment)) continue;
+    append(l.what, "a stray byte ");
+    appendhexbyte(l.what, c);
+    if (!control) {
+      append(l.what, " (in a text, write it as \\x");
+      appendchar(l.what, hexdigits[c >> 4]);
+      appendchar(l.what, hexdigits[c & 0xF]);
+      appendchar(l.what, ')');
     }
-    if (c >= 0x80 && i < comment) {
-      *what = "a stray byte " + hexbyte(c) + " (in a text, write it as \\x" + hexbyte(c).substr(2) +
-              ")";
-      return false;
-    }
+    return false;
   }
   return true;
 }
 
-bool readsignature(const line& l, std::string* what) {
+bool matches(const char* name, const char* text, std::size_t length) {
+  return std::strlen(name) == length && std::memcmp(name, text, length) == 0;
+}
+
+bool readsignature(line& l) {
   const std::size_t signaturelength = std::strlen(buildsignature);
   std::size_t digits = 0;
   while (signaturelength + digits < l.length && l.text[signaturelength + digits] >= '0' &&
@@ -115,48 +134,50 @@ bool readsignature(const line& l, std::string* what) {
   bool named = l.length > signaturelength &&
                std::memcmp(l.text, buildsignature, signaturelength) == 0 && digits > 0 &&
                signaturelength + digits == l.length && l.text[signaturelength] != '0';
-  if (!named) {
-    *what = "not a build of this program";
-    return false;
-  }
-  std::string number(l.text + signaturelength, digits);
-  if (number != std::to_string(buildformat)) {
-    *what = "a build of format " + number + ", newer than this program reads (format " +
-            std::to_string(buildformat) + ")";
-    return false;
-  }
-  return true;
+  if (!named) return fail(l, "not a build of this program");
+  const char* number = l.text + signaturelength;
+  char ours[24];
+  boundedtext format = startbounded(ours, sizeof ours);
+  appendnumber(format, buildformat);
+  if (matches(ours, number, digits)) return true;
+  append(l.what, "a build of format ");
+  append(l.what, number, digits);
+  append(l.what, ", newer than this program reads (format ");
+  appendnumber(l.what, buildformat);
+  appendchar(l.what, ')');
+  return false;
 }
 
 int findsetting(const char* name, std::size_t length) {
   for (int i = 0; i < buildsettingcount; ++i)
-    if (std::strlen(buildsettings[i].name) == length &&
-        std::memcmp(buildsettings[i].name, name, length) == 0)
-      return i;
+    if (matches(buildsettings[i].name, name, length)) return i;
   return -1;
 }
 
-bool readchoice(line& l, const buildsetting& setting, int* chosen, std::string* what) {
+bool readchoice(line& l, const buildsetting& setting, int* chosen) {
   std::size_t start = l.at;
   while (!l.atend() && !isblank(l.peek()) && l.peek() != '#') ++l.at;
   const char* word = l.text + start;
   std::size_t length = l.at - start;
   if (length == 0) {
-    *what = std::string("no choice given for ") + setting.name;
+    append(l.what, "no choice given for ");
+    append(l.what, setting.name);
     return false;
   }
-  if (length == std::strlen(nochoice) && std::memcmp(word, nochoice, length) == 0) {
+  if (matches(nochoice, word, length)) {
     *chosen = 0;
     return true;
   }
   for (int i = 0; i < setting.choicecount; ++i) {
-    const buildchoice& choice = setting.choices[i];
-    if (std::strlen(choice.name) == length && std::memcmp(choice.name, word, length) == 0) {
-      *chosen = choice.button;
+    if (matches(setting.choices[i].name, word, length)) {
+      *chosen = setting.choices[i].button;
       return true;
     }
   }
-  *what = "unknown choice " + quoted(word, length) + " for " + setting.name;
+  append(l.what, "unknown choice ");
+  appendquoted(l.what, word, length);
+  append(l.what, " for ");
+  append(l.what, setting.name);
   return false;
 }
 
@@ -167,95 +188,103 @@ int hexvalue(char c) {
   return -1;
 }
 
-// \\ and \" stand for themselves, \xHH for the byte HH.
-bool readescape(line& l, const buildsetting& setting, std::string* text, std::string* what) {
+bool failtext(line& l, const buildsetting& setting, const char* what) {
+  append(l.what, "the text of ");
+  append(l.what, setting.name);
+  append(l.what, what);
+  return false;
+}
+
+// \\ and \" stand for themselves, \xHH for the byte HH. Appends the byte to text.
+bool readescape(line& l, const buildsetting& setting, boundedtext& text) {
   ++l.at;  // the backslash
   char c = l.peek();
   if (c == '\\' || c == '"') {
-    *text += c;
+    appendchar(text, c);
     ++l.at;
     return true;
   }
   if (c == 'x' && l.at + 2 < l.length && hexvalue(l.text[l.at + 1]) >= 0 &&
       hexvalue(l.text[l.at + 2]) >= 0) {
     int value = hexvalue(l.text[l.at + 1]) * 16 + hexvalue(l.text[l.at + 2]);
-    if (value == 0) {
-      *what = std::string("the text of ") + setting.name + " holds \\x00, which no field can hold";
-      return false;
-    }
-    *text += static_cast<char>(value);
+    if (value == 0) return failtext(l, setting, " holds \\x00, which no field can hold");
+    appendchar(text, static_cast<char>(value));
     l.at += 3;
     return true;
   }
-  *what = "unknown escape " + quoted(l.text + l.at - 1, l.atend() ? 1 : 2) + " in the text of " +
-          setting.name;
+  append(l.what, "unknown escape ");
+  appendquoted(l.what, l.text + l.at - 1, l.atend() ? 1 : 2);
+  append(l.what, " in the text of ");
+  append(l.what, setting.name);
   return false;
 }
 
-bool readtext(line& l, const buildsetting& setting, std::string* text, std::string* what) {
-  if (l.peek() != '"') {
-    *what = std::string("the text of ") + setting.name + " must be in double quotes";
-    return false;
-  }
+bool readtext(line& l, const buildsetting& setting, char (&out)[buildtextroom]) {
+  if (l.peek() != '"') return failtext(l, setting, " must be in double quotes");
   ++l.at;
-  std::string read;
+  char room[buildtextroom];
+  boundedtext text = startbounded(room, sizeof room);
   for (;;) {
-    if (l.atend()) {
-      *what = std::string("the text of ") + setting.name + " has no closing double quote";
-      return false;
-    }
+    if (l.atend()) return failtext(l, setting, " has no closing double quote");
     char c = l.peek();
     if (c == '"') break;
     if (c == '\\') {
-      if (!readescape(l, setting, &read, what)) return false;
+      if (!readescape(l, setting, text)) return false;
     } else {
-      read += c;
+      appendchar(text, c);
       ++l.at;
     }
   }
   ++l.at;  // the closing quote
-  if (read.size() > static_cast<std::size_t>(buildtextcapacity)) {
-    *what = std::string("the text of ") + setting.name + " is longer than the " +
-            std::to_string(buildtextcapacity) + " characters a field holds";
+  if (text.length > static_cast<std::size_t>(buildtextcapacity) || text.cut) {
+    append(l.what, "the text of ");
+    append(l.what, setting.name);
+    append(l.what, " is longer than the ");
+    appendnumber(l.what, buildtextcapacity);
+    append(l.what, " characters a field holds");
     return false;
   }
-  *text = read;
+  std::memcpy(out, room, text.length + 1);
   return true;
 }
 
-// "name = value", blanks around, perhaps a comment after.
-bool readsetting(line& l, int number, build* b, int* setat, std::string* what) {
+// "name = value", blanks around, perhaps a comment after. setat holds the line that set
+// each setting, 0 for none yet.
+bool readsetting(line& l, int number, build* b, int* setat) {
   std::size_t start = l.at;
   while (!l.atend() && !isblank(l.peek()) && l.peek() != '=' && l.peek() != '#') ++l.at;
-  if (l.at == start) {
-    *what = "expected a setting's name before \"=\"";
-    return false;
-  }
+  if (l.at == start) return fail(l, "expected a setting's name before \"=\"");
   int index = findsetting(l.text + start, l.at - start);
   if (index < 0) {
-    *what = "unknown setting " + quoted(l.text + start, l.at - start);
+    append(l.what, "unknown setting ");
+    appendquoted(l.what, l.text + start, l.at - start);
     return false;
   }
   const buildsetting& setting = buildsettings[index];
   l.skipblanks();
   if (l.peek() != '=') {
-    *what = std::string("expected \"=\" after ") + setting.name;
+    append(l.what, "expected \"=\" after ");
+    append(l.what, setting.name);
     return false;
   }
   ++l.at;
   l.skipblanks();
   if (setat[index] != 0) {
-    *what = std::string(setting.name) + " is set twice (first on line " +
-            std::to_string(setat[index]) + ")";
+    append(l.what, setting.name);
+    append(l.what, " is set twice (first on line ");
+    appendnumber(l.what, static_cast<unsigned>(setat[index]));
+    appendchar(l.what, ')');
     return false;
   }
-  bool read = setting.kind == settingkind::choice ? readchoice(l, setting, &b->chosen[index], what)
-                                                  : readtext(l, setting, &b->text[index], what);
+  bool read = setting.kind == settingkind::choice ? readchoice(l, setting, &b->chosen[index])
+                                                  : readtext(l, setting, b->text[index]);
   if (!read) return false;
   l.skipblanks();
   if (!l.atend() && l.peek() != '#') {
-    *what = "unexpected " + quoted(l.text + l.at, l.length - l.at) + " after the value of " +
-            setting.name;
+    append(l.what, "unexpected ");
+    appendquoted(l.what, l.text + l.at, l.length - l.at);
+    append(l.what, " after the value of ");
+    append(l.what, setting.name);
     return false;
   }
   setat[index] = number;
@@ -264,58 +293,71 @@ bool readsetting(line& l, int number, build* b, int* setat, std::string* what) {
 
 }  // namespace
 
-bool writebuildtext(const build& b, std::string* text, std::string* problem) {
-  std::string out = buildsignature + std::to_string(buildformat) + "\n" + writtenheader;
+bool writebuildtext(const build& b, char* out, std::size_t* length,
+                    char (&problem)[buildmessagesize]) {
+  for (int i = 0; i < buildsettingcount; ++i) {
+    if (buildsettings[i].kind != settingkind::text ||
+        std::strlen(b.text[i]) <= static_cast<std::size_t>(buildtextcapacity))
+      continue;
+    boundedtext message = startbounded(problem, sizeof problem);
+    append(message, "the text of ");
+    append(message, buildsettings[i].name);
+    append(message, " is longer than the ");
+    appendnumber(message, buildtextcapacity);
+    append(message, " characters a build holds");
+    return false;
+  }
+  boundedtext text = startbounded(out, buildtextlimit);
+  append(text, buildsignature);
+  appendnumber(text, buildformat);
+  appendchar(text, '\n');
+  append(text, writtenheader);
   for (int i = 0; i < buildsettingcount; ++i) {
     const buildsetting& setting = buildsettings[i];
-    out += setting.name;
-    out += " = ";
-    if (setting.kind == settingkind::choice) {
-      out += choicename(setting, b.chosen[i]);
-    } else {
-      if (b.text[i].size() > static_cast<std::size_t>(buildtextcapacity)) {
-        *problem = std::string("the text of ") + setting.name + " is longer than the " +
-                   std::to_string(buildtextcapacity) + " characters a build holds";
-        return false;
-      }
-      appendescaped(&out, b.text[i]);
-    }
-    out += '\n';
+    append(text, setting.name);
+    append(text, " = ");
+    if (setting.kind == settingkind::choice)
+      append(text, choicename(setting, b.chosen[i]));
+    else
+      appendescaped(text, b.text[i]);
+    appendchar(text, '\n');
   }
-  *text = out;
+  *length = text.length;
   return true;
 }
 
 bool readbuildtext(const char* data, std::size_t size, build* b, buildtexterror* error) {
   if (size > buildfilelimit) {
-    *error = {0, "it is larger than " + std::to_string(buildfilelimit / 1024) + " KiB"};
+    error->line = 0;
+    boundedtext what = startbounded(error->what, sizeof error->what);
+    append(what, "it is larger than ");
+    appendnumber(what, buildfilelimit / 1024);
+    append(what, " KiB");
     return false;
   }
   // An editor may mark its UTF-8 with a byte-order mark; the text itself is ASCII.
-  const char bom[] = "\xef\xbb\xbf";
-  if (size >= 3 && std::memcmp(data, bom, 3) == 0) {
+  if (size >= 3 && std::memcmp(data, "\xef\xbb\xbf", 3) == 0) {
     data += 3;
     size -= 3;
   }
   build read = startbuild();
-  int setat[buildsettingcount] = {};  // the line that set each setting, 0 for none yet
+  int setat[buildsettingcount] = {};
   std::size_t at = 0;
   int number = 0;
   do {
     ++number;
     std::size_t end = at;
     while (end < size && data[end] != '\n') ++end;
-    line l{data + at, end - at};
+    line l{data + at, end - at, 0, startbounded(error->what, sizeof error->what)};
     if (l.length > 0 && l.text[l.length - 1] == '\r') --l.length;  // CRLF reads as LF
     at = end + 1;
-    std::string what;
-    bool good = number == 1 ? readsignature(l, &what) : checkbytes(l, &what);
+    bool good = number == 1 ? readsignature(l) : checkbytes(l);
     if (good && number > 1) {
       l.skipblanks();
-      if (!l.atend() && l.peek() != '#') good = readsetting(l, number, &read, setat, &what);
+      if (!l.atend() && l.peek() != '#') good = readsetting(l, number, &read, setat);
     }
     if (!good) {
-      *error = {number, what};
+      error->line = number;
       return false;
     }
   } while (at < size);

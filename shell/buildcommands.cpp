@@ -1,10 +1,11 @@
 // Builds on the form: the file dialogs, the file store and the build file's text brought
 // together, and every failure told in an Error box that names the file, with the form
-// left as it was.
+// left as it was. Fixed buffers, like the rest of the program.
 #include "shell/buildcommands.h"
 
-#include <string>
+#include <cstddef>
 
+#include "form/boundedtext.h"
 #include "form/buildform.h"
 #include "form/buildtext.h"
 #include "shell/commandline.h"
@@ -13,68 +14,103 @@
 
 namespace {
 
-std::wstring buildpath;  // the build last opened or saved; empty while there is none
-build keptbuild;         // the form as it was then
+// Room for any path a file dialog or the command line gives, on either platform.
+constexpr std::size_t pathcapacity = 4096;
 
-// Room for any path a file dialog may give, on either platform.
-constexpr DWORD pathcapacity = 4096;
-WCHAR dialogpath[pathcapacity];
+WCHAR buildpath[pathcapacity];   // the build last opened or saved; empty while there is none
+build keptbuild;                 // the form as it was then
+WCHAR chosenpath[pathcapacity];  // a file dialog's answer, or the command line's
+char filecontents[buildfilelimit];
+char filetext[buildtextlimit];
 
 const WCHAR buildfilters[] = L"Builds (*.ccbuild)\0*.ccbuild\0All files (*.*)\0*.*\0";
 
-void showerror(HWND dialog, const std::string& text) {
-  MessageBoxA(dialog, text.c_str(), "Error", MB_ICONERROR);
+void copypath(WCHAR* to, LPCWSTR from) {
+  std::size_t i = 0;
+  for (; from[i] != 0 && i + 1 < pathcapacity; ++i) to[i] = from[i];
+  to[i] = 0;
 }
 
-std::string faultphrase(const fileoutcome& outcome, bool saving) {
+void showerror(HWND dialog, const char* text) {
+  MessageBoxA(dialog, text, "Error", MB_ICONERROR);
+}
+
+// "could not open NAME: " or "could not save NAME: ", the reason to follow.
+boundedtext startfailure(char* out, std::size_t capacity, const char* doing, LPCWSTR path) {
+  char name[256];
+  filedisplayname(path, name, sizeof name);
+  boundedtext text = startbounded(out, capacity);
+  append(text, "could not ");
+  append(text, doing);
+  appendchar(text, ' ');
+  append(text, name);
+  append(text, ": ");
+  return text;
+}
+
+void appendfault(boundedtext& text, const fileoutcome& outcome, bool saving) {
   switch (outcome.fault) {
-    case filefault::none:
-      break;
     case filefault::notfound:
-      return "no such file or folder";
+      return append(text, "no such file or folder");
     case filefault::denied:
-      return "permission denied";
+      return append(text, "permission denied");
     case filefault::folder:
-      return saving ? "a folder is in the way" : "it is a folder";
+      return append(text, saving ? "a folder is in the way" : "it is a folder");
     case filefault::notafile:
-      return "it is not a file";
+      return append(text, "it is not a file");
     case filefault::full:
-      return "the disk is full";
+      return append(text, "the disk is full");
     case filefault::readonly:
-      return "the disk is read-only";
+      return append(text, "the disk is read-only");
     case filefault::toolarge:
-      return saving ? "the file would be too large"
-                    : "it is larger than " + std::to_string(buildfilelimit / 1024) + " KiB";
+      if (saving) return append(text, "the file would be too large");
+      append(text, "it is larger than ");
+      appendnumber(text, buildfilelimit / 1024);
+      return append(text, " KiB");
     case filefault::toolong:
-      return "the name is too long";
+      return append(text, "the name is too long");
+    case filefault::none:
     case filefault::other:
       break;
   }
-  return "system error " + std::to_string(outcome.code);
+  append(text, "system error ");
+  appendnumber(text, outcome.code);
 }
 
 // The build becomes the one open: its name in the caption, the form as it is now kept to
 // tell later changes by.
-void keepbuild(HWND dialog, const std::wstring& path) {
-  buildpath = path;
+void keepbuild(HWND dialog, LPCWSTR path) {
+  if (path != buildpath) copypath(buildpath, path);
   keptbuild = readformbuild(dialog);
-  std::string caption = filedisplayname(path.c_str()) + " - " + programtitle;
-  SetWindowTextA(dialog, caption.c_str());
+  char name[256], caption[320];
+  filedisplayname(path, name, sizeof name);
+  boundedtext text = startbounded(caption, sizeof caption);
+  append(text, name);
+  append(text, " - ");
+  append(text, programtitle);
+  SetWindowTextA(dialog, caption);
 }
 
-bool openbuildfile(HWND dialog, const std::wstring& path) {
-  std::string failure = "could not open " + filedisplayname(path.c_str()) + ": ";
-  std::string contents;
-  fileoutcome outcome = readwholefile(path.c_str(), buildfilelimit, &contents);
+bool openbuildfile(HWND dialog, LPCWSTR path) {
+  char message[512];
+  boundedtext failure = startfailure(message, sizeof message, "open", path);
+  std::size_t size = 0;
+  fileoutcome outcome = readwholefile(path, filecontents, sizeof filecontents, &size);
   if (outcome.fault != filefault::none) {
-    showerror(dialog, failure + faultphrase(outcome, false));
+    appendfault(failure, outcome, false);
+    showerror(dialog, message);
     return false;
   }
   build read;
   buildtexterror error;
-  if (!readbuildtext(contents.data(), contents.size(), &read, &error)) {
-    if (error.line > 0) failure += "line " + std::to_string(error.line) + ": ";
-    showerror(dialog, failure + error.what);
+  if (!readbuildtext(filecontents, size, &read, &error)) {
+    if (error.line > 0) {
+      append(failure, "line ");
+      appendnumber(failure, static_cast<unsigned>(error.line));
+      append(failure, ": ");
+    }
+    append(failure, error.what);
+    showerror(dialog, message);
     return false;
   }
   showbuild(dialog, read);
@@ -82,73 +118,76 @@ bool openbuildfile(HWND dialog, const std::wstring& path) {
   return true;
 }
 
-bool savebuildfile(HWND dialog, const std::wstring& path) {
-  std::string failure = "could not save " + filedisplayname(path.c_str()) + ": ";
-  std::string text, problem;
-  if (!writebuildtext(readformbuild(dialog), &text, &problem)) {
-    showerror(dialog, failure + problem);
+bool savebuildfile(HWND dialog, LPCWSTR path) {
+  char message[512];
+  boundedtext failure = startfailure(message, sizeof message, "save", path);
+  std::size_t length = 0;
+  char problem[buildmessagesize];
+  if (!writebuildtext(readformbuild(dialog), filetext, &length, problem)) {
+    append(failure, problem);
+    showerror(dialog, message);
     return false;
   }
-  fileoutcome outcome = replacewholefile(path.c_str(), text);
+  fileoutcome outcome = replacewholefile(path, filetext, length);
   if (outcome.fault != filefault::none) {
-    showerror(dialog, failure + faultphrase(outcome, true));
+    appendfault(failure, outcome, true);
+    showerror(dialog, message);
     return false;
   }
   keepbuild(dialog, path);
   return true;
 }
 
-// The system's file dialog; Save As proposes the open build's name. False when cancelled.
-bool choosebuildfile(HWND dialog, bool save, std::wstring* path) {
-  std::wstring proposed = save ? buildpath.substr(0, pathcapacity - 1) : std::wstring();
-  proposed.copy(dialogpath, proposed.size());
-  dialogpath[proposed.size()] = 0;
+// The system's file dialog, its answer in chosenpath; Save As proposes the open build's
+// name. False when cancelled.
+bool choosebuildfile(HWND dialog, bool save) {
+  copypath(chosenpath, save ? buildpath : L"");
   OPENFILENAMEW request = {};
   request.lStructSize = sizeof request;
   request.hwndOwner = dialog;
   request.lpstrFilter = buildfilters;
   request.nFilterIndex = 1;
-  request.lpstrFile = dialogpath;
+  request.lpstrFile = chosenpath;
   request.nMaxFile = pathcapacity;
   request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (save) {
     request.Flags |= OFN_OVERWRITEPROMPT;
     request.lpstrDefExt = L"ccbuild";
   }
-  if (!(save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request))) return false;
-  *path = dialogpath;
-  return true;
+  return (save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request)) != FALSE;
 }
 
 }  // namespace
 
 void forgetbuild() {
-  buildpath.clear();
+  buildpath[0] = 0;
   keptbuild = build();
 }
 
 void openbuildcommand(HWND dialog) {
-  std::wstring path;
-  if (keepchangesornot(dialog) && choosebuildfile(dialog, false, &path))
-    openbuildfile(dialog, path);
+  if (keepchangesornot(dialog) && choosebuildfile(dialog, false)) openbuildfile(dialog, chosenpath);
 }
 
 void savebuildcommand(HWND dialog) {
-  if (buildpath.empty())
+  if (buildpath[0] == 0)
     savebuildascommand(dialog);
   else
     savebuildfile(dialog, buildpath);
 }
 
 void savebuildascommand(HWND dialog) {
-  std::wstring path;
-  if (choosebuildfile(dialog, true, &path)) savebuildfile(dialog, path);
+  if (choosebuildfile(dialog, true)) savebuildfile(dialog, chosenpath);
 }
 
 bool keepchangesornot(HWND dialog) {
-  if (buildpath.empty() || readformbuild(dialog) == keptbuild) return true;
-  std::string question = "Save changes to " + filedisplayname(buildpath.c_str()) + "?";
-  switch (MessageBoxA(dialog, question.c_str(), programtitle, MB_YESNOCANCEL | MB_ICONWARNING)) {
+  if (buildpath[0] == 0 || readformbuild(dialog) == keptbuild) return true;
+  char name[256], question[320];
+  filedisplayname(buildpath, name, sizeof name);
+  boundedtext text = startbounded(question, sizeof question);
+  append(text, "Save changes to ");
+  append(text, name);
+  append(text, "?");
+  switch (MessageBoxA(dialog, question, programtitle, MB_YESNOCANCEL | MB_ICONWARNING)) {
     case IDYES:
       return savebuildfile(dialog, buildpath);
     case IDNO:
@@ -158,6 +197,14 @@ bool keepchangesornot(HWND dialog) {
 }
 
 void openstartbuild(HWND dialog) {
-  std::wstring path;
-  if (firstcommandargument(GetCommandLineW(), &path)) openbuildfile(dialog, path);
+  long length = firstcommandargument(GetCommandLineW(), chosenpath, pathcapacity);
+  if (length < 0) return;
+  if (static_cast<std::size_t>(length) < pathcapacity) {
+    openbuildfile(dialog, chosenpath);
+    return;
+  }
+  char message[512];
+  boundedtext failure = startfailure(message, sizeof message, "open", chosenpath);
+  append(failure, "the name is too long");
+  showerror(dialog, message);
 }

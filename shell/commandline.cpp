@@ -19,19 +19,34 @@ LPCWSTR skipprogramname(LPCWSTR p) {
   return p;
 }
 
+struct argumentwriter {
+  WCHAR* out;
+  std::size_t capacity;
+  long length = 0;
+
+  void put(WCHAR c) {
+    if (static_cast<std::size_t>(length) + 1 < capacity) out[length] = c;
+    ++length;
+  }
+  void end() {
+    std::size_t at = static_cast<std::size_t>(length);
+    out[at < capacity ? at : capacity - 1] = 0;
+  }
+};
+
 }  // namespace
 
-bool firstcommandargument(LPCWSTR commandline, std::wstring* argument) {
-  if (commandline == nullptr) return false;
+long firstcommandargument(LPCWSTR commandline, WCHAR* out, std::size_t capacity) {
+  if (commandline == nullptr || out == nullptr || capacity == 0) return -1;
   LPCWSTR p = skipprogramname(commandline);
   while (isblank(*p)) ++p;
-  if (*p == 0) return false;
-  std::wstring read;
+  if (*p == 0) return -1;
+  argumentwriter argument{out, capacity};
   bool inquotes = false;
   for (;;) {
     // 2n backslashes and a quote: n backslashes, and the quote opens or closes; 2n + 1 and
     // a quote: n backslashes and the quote itself; backslashes before anything else stay.
-    std::size_t backslashes = 0;
+    long backslashes = 0;
     while (*p == L'\\') {
       ++backslashes;
       ++p;
@@ -48,11 +63,11 @@ bool firstcommandargument(LPCWSTR commandline, std::wstring* argument) {
       }
       backslashes /= 2;
     }
-    read.append(backslashes, L'\\');
+    for (long i = 0; i < backslashes; ++i) argument.put(L'\\');
     if (*p == 0 || (!inquotes && isblank(*p))) break;
-    if (copy) read += *p;
+    if (copy) argument.put(*p);
     ++p;
   }
-  *argument = read;
-  return true;
+  argument.end();
+  return argument.length;
 }

@@ -3,7 +3,6 @@
 // its own (shell/seam/*/filestore.cpp); the faults they report are the same.
 #pragma once
 #include <cstddef>
-#include <string>
 
 #include "platform.h"
 
@@ -25,15 +24,16 @@ struct fileoutcome {
   unsigned long code = 0;  // the system's error number, for filefault::other
 };
 
-// Reads the whole file into *contents; one larger than limit bytes is not read at all.
-fileoutcome readwholefile(LPCWSTR path, std::size_t limit, std::string* contents);
+// Reads the whole file into buffer; one larger than capacity bytes is not read at all.
+// *size is how many bytes it holds.
+fileoutcome readwholefile(LPCWSTR path, char* buffer, std::size_t capacity, std::size_t* size);
 
-// Writes contents to a new file in the file's folder, flushes it to the disk and renames
+// Writes the bytes to a new file in the file's folder, flushes it to the disk and renames
 // it over the file, so that at any failure the old file is left as it was (and no new
-// file beside it). Only a plain file or a new name is replaced; through a symbolic link,
-// the file it points to.
-fileoutcome replacewholefile(LPCWSTR path, const std::string& contents);
+// file beside it). Only a plain file the user may write, or a new name, is replaced;
+// through a symbolic link, the file it points to.
+fileoutcome replacewholefile(LPCWSTR path, const char* data, std::size_t size);
 
-// The file's name without its folder, in the 8-bit text the window shows: a character
-// the window cannot show becomes '?'.
-std::string filedisplayname(LPCWSTR path);
+// The file's name without its folder, in the 8-bit text the window shows (a character
+// the window cannot show becomes '?'), cut to fit out.
+void filedisplayname(LPCWSTR path, char* out, std::size_t capacity);

@@ -24,8 +24,21 @@ build withchoice(const char* setting, int button) {
 }
 build withtext(const char* setting, const std::string& text) {
   build b = startbuild();
-  b.text[settingindex(setting)] = text;
+  settext(&b, settingindex(setting), text.c_str());
   return b;
+}
+
+// The file's text for a build, or "" with the problem in *problem.
+bool write(const build& b, std::string* text, std::string* problem) {
+  static char out[buildtextlimit];
+  char message[buildmessagesize];
+  std::size_t length = 0;
+  if (!writebuildtext(b, out, &length, message)) {
+    *problem = message;
+    return false;
+  }
+  text->assign(out, length);
+  return true;
 }
 
 std::string describe(const build& b) {
@@ -33,7 +46,7 @@ std::string describe(const build& b) {
   for (int i = 0; i < buildsettingcount; ++i) {
     out += std::string(buildsettings[i].name) + "=";
     out += buildsettings[i].kind == settingkind::choice ? std::to_string(b.chosen[i])
-                                                        : "[" + b.text[i] + "]";
+                                                        : "[" + std::string(b.text[i]) + "]";
     out += " ";
   }
   return out;
@@ -54,11 +67,11 @@ TEST(buildtext, WritesEverySettingInTheFormsOrder) {
   b.chosen[settingindex("stroke")] = 305;
   b.chosen[settingindex("dome")] = iddomevolume;
   b.chosen[settingindex("chamber")] = 505;
-  b.text[settingindex("gasket.bore")] = "3.875";
-  b.text[settingindex("cam.intakeclose")] = "30";
-  b.text[settingindex("cam.rodlength")] = "7.440";
+  settext(&b, settingindex("gasket.bore"), "3.875");
+  settext(&b, settingindex("cam.intakeclose"), "30");
+  settext(&b, settingindex("cam.rodlength"), "7.440");
   std::string text, problem;
-  ASSERT_TRUE(writebuildtext(b, &text, &problem)) << problem;
+  ASSERT_TRUE(write(b, &text, &problem)) << problem;
   EXPECT_EQ(text, header +
                       "# Each group's chosen button (none: no button chosen), then the text of "
                       "each field\n"
@@ -83,15 +96,15 @@ TEST(buildtext, WritesEverySettingInTheFormsOrder) {
 
 TEST(buildtext, WritesOddBytesAsEscapesSoTheFileStaysPlainAscii) {
   std::string text, problem;
-  ASSERT_TRUE(writebuildtext(withtext("bore.other", "a\"b\\c\x01\x7f\xe9 "), &text, &problem));
+  ASSERT_TRUE(write(withtext("bore.other", "a\"b\\c\x01\x7f\xe9 "), &text, &problem));
   EXPECT_NE(text.find("bore.other = \"a\\\"b\\\\c\\x01\\x7F\\xE9 \"\n"), std::string::npos) << text;
   for (unsigned char c : text) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int{c};
 }
 
 TEST(buildtext, RefusesToWriteATextLongerThanABuildHolds) {
   std::string text = "unchanged", problem;
-  EXPECT_FALSE(writebuildtext(withtext("dome.volume", std::string(buildtextcapacity + 1, '7')),
-                              &text, &problem));
+  EXPECT_FALSE(
+      write(withtext("dome.volume", std::string(buildtextcapacity + 1, '7')), &text, &problem));
   EXPECT_EQ(problem, "the text of dome.volume is longer than the 64 characters a build holds");
   EXPECT_EQ(text, "unchanged");
 }
@@ -139,7 +152,7 @@ std::vector<roundtripcase> roundtripcases() {
     if (setting.kind == settingkind::choice)
       everything.chosen[i] = setting.choices[setting.choicecount - 1].button;
     else
-      everything.text[i] = std::string(setting.name) + " \"" + std::to_string(i);
+      settext(&everything, i, (std::string(setting.name) + " \"" + std::to_string(i)).c_str());
   }
   cases.push_back({"everything", everything});
   for (roundtripcase& c : cases)
@@ -152,13 +165,13 @@ class buildroundtrip : public testing::TestWithParam<roundtripcase> {};
 
 TEST_P(buildroundtrip, ReadsBackExactlyWhatWasWritten) {
   std::string text, problem;
-  ASSERT_TRUE(writebuildtext(GetParam().b, &text, &problem)) << problem;
+  ASSERT_TRUE(write(GetParam().b, &text, &problem)) << problem;
   build read = withchoice("bore", 207);  // anything but the build itself
   buildtexterror error;
   ASSERT_TRUE(readtext(text, &read, &error)) << "line " << error.line << ": " << error.what;
   EXPECT_EQ(describe(read), describe(GetParam().b));
   std::string again;
-  ASSERT_TRUE(writebuildtext(read, &again, &problem));
+  ASSERT_TRUE(write(read, &again, &problem));
   EXPECT_EQ(again, text);
 }
 
@@ -178,7 +191,7 @@ void PrintTo(const handwrittencase& c, std::ostream* out) {
 
 build boreandtext(int bore, const char* field, const char* text) {
   build b = withchoice("bore", bore);
-  b.text[settingindex(field)] = text;
+  settext(&b, settingindex(field), text);
   return b;
 }
 
@@ -315,7 +328,7 @@ TEST_P(damagedbuild, IsRefusedWithItsLineAndLeavesTheBuildAsItWas) {
   buildtexterror error;
   EXPECT_FALSE(readtext(GetParam().text, &read, &error));
   EXPECT_EQ(error.line, GetParam().line);
-  EXPECT_EQ(error.what, GetParam().what);
+  EXPECT_EQ(std::string(error.what), GetParam().what);
   EXPECT_EQ(describe(read), describe(before));
 }
 
@@ -330,7 +343,7 @@ TEST(buildtext, RefusesAFileLargerThan64KiBWhateverItHolds) {
   buildtexterror error;
   EXPECT_FALSE(readtext(text, &read, &error));
   EXPECT_EQ(error.line, 0);
-  EXPECT_EQ(error.what, "it is larger than 64 KiB");
+  EXPECT_EQ(std::string(error.what), "it is larger than 64 KiB");
   std::string justfits = text.substr(0, buildfilelimit);
   justfits.back() = '\n';
   EXPECT_TRUE(readtext(justfits, &read, &error)) << error.line << ": " << error.what;

@@ -45,12 +45,27 @@ const commandlinecase commandlinecases[] = {
 class commandline : public testing::TestWithParam<commandlinecase> {};
 
 TEST_P(commandline, GivesTheFirstArgument) {
-  std::wstring argument = L"unchanged";
-  EXPECT_EQ(firstcommandargument(GetParam().line.c_str(), &argument), GetParam().named);
-  EXPECT_EQ(argument, GetParam().named ? GetParam().argument : L"unchanged");
+  WCHAR argument[64] = L"unchanged";
+  long length = firstcommandargument(GetParam().line.c_str(), argument, 64);
+  if (!GetParam().named) {
+    EXPECT_EQ(length, -1);
+    EXPECT_EQ(std::wstring(argument), L"unchanged");
+    return;
+  }
+  EXPECT_EQ(length, static_cast<long>(GetParam().argument.size()));
+  EXPECT_EQ(std::wstring(argument), GetParam().argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(lines, commandline, testing::ValuesIn(commandlinecases),
                          [](const auto& info) { return info.param.name; });
+
+TEST(commandline, AnArgumentLongerThanTheRoomIsCutAndItsLengthTold) {
+  WCHAR argument[6];
+  EXPECT_EQ(firstcommandargument(L"p \"C:\\a long name\"", argument, 6), 14);
+  EXPECT_EQ(std::wstring(argument), L"C:\\a ");
+  WCHAR one[1] = {L'x'};
+  EXPECT_EQ(firstcommandargument(L"p abc", one, 1), 3);
+  EXPECT_EQ(one[0], 0);
+}
 
 }  // namespace

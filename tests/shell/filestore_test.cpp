@@ -24,44 +24,39 @@ class filestore : public testing::Test {
 
 TEST_F(filestore, ASavedBuildReadsBackByteForByte) {
   std::string bytes = newbuild + std::string("\r\n\x00\xff", 4);
-  EXPECT_EQ(replacewholefile(scratch.wide("engine.ccbuild").c_str(), bytes).fault, filefault::none);
+  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), bytes).fault, filefault::none);
   std::string read;
-  EXPECT_EQ(readwholefile(scratch.wide("engine.ccbuild").c_str(), 1024, &read).fault,
-            filefault::none);
+  EXPECT_EQ(readbytes(scratch.wide("engine.ccbuild"), 1024, &read).fault, filefault::none);
   EXPECT_EQ(read, bytes);
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
 }
 
 TEST_F(filestore, SavingAgainReplacesTheBuildAndLeavesNothingBesideIt) {
   writefile(scratch.file("engine.ccbuild"), oldbuild);
-  EXPECT_EQ(replacewholefile(scratch.wide("engine.ccbuild").c_str(), newbuild).fault,
-            filefault::none);
+  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::none);
   EXPECT_EQ(filecontents(scratch.file("engine.ccbuild")), newbuild);
-  EXPECT_EQ(replacewholefile(scratch.wide("engine.ccbuild").c_str(), oldbuild).fault,
-            filefault::none);
+  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), oldbuild).fault, filefault::none);
   EXPECT_EQ(filecontents(scratch.file("engine.ccbuild")), oldbuild);
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
 }
 
 TEST_F(filestore, AnEmptyBuildIsWrittenToo) {
   writefile(scratch.file("engine.ccbuild"), oldbuild);
-  EXPECT_EQ(replacewholefile(scratch.wide("engine.ccbuild").c_str(), "").fault, filefault::none);
+  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), "").fault, filefault::none);
   EXPECT_EQ(filecontents(scratch.file("engine.ccbuild")), "");
 }
 
 TEST_F(filestore, AFolderWhereTheFileShouldBeIsNamedAndKept) {
   std::filesystem::create_directory(scratch.file("engine.ccbuild"));
   writefile(scratch.file("engine.ccbuild") / "inside", oldbuild);
-  EXPECT_EQ(replacewholefile(scratch.wide("engine.ccbuild").c_str(), newbuild).fault,
-            filefault::folder);
+  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::folder);
   EXPECT_TRUE(std::filesystem::is_directory(scratch.file("engine.ccbuild")));
   EXPECT_EQ(filecontents(scratch.file("engine.ccbuild") / "inside"), oldbuild);
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
 }
 
 TEST_F(filestore, AMissingFolderIsNamed) {
-  EXPECT_EQ(replacewholefile(scratch.wide("gone/engine.ccbuild").c_str(), newbuild).fault,
-            filefault::notfound);
+  EXPECT_EQ(savebytes(scratch.wide("gone/engine.ccbuild"), newbuild).fault, filefault::notfound);
   EXPECT_EQ(foldernames(scratch.path()), "");
 }
 
@@ -69,16 +64,14 @@ TEST_F(filestore, AMissingFolderIsNamed) {
 
 TEST_F(filestore, AMissingFileIsNamedAndNothingIsRead) {
   std::string read = "kept";
-  EXPECT_EQ(readwholefile(scratch.wide("engine.ccbuild").c_str(), 1024, &read).fault,
-            filefault::notfound);
+  EXPECT_EQ(readbytes(scratch.wide("engine.ccbuild"), 1024, &read).fault, filefault::notfound);
   EXPECT_EQ(read, "kept");
 }
 
 TEST_F(filestore, AFolderIsNoBuild) {
   std::filesystem::create_directory(scratch.file("engine.ccbuild"));
   std::string read = "kept";
-  EXPECT_EQ(readwholefile(scratch.wide("engine.ccbuild").c_str(), 1024, &read).fault,
-            filefault::folder);
+  EXPECT_EQ(readbytes(scratch.wide("engine.ccbuild"), 1024, &read).fault, filefault::folder);
   EXPECT_EQ(read, "kept");
 }
 
@@ -86,18 +79,18 @@ TEST_F(filestore, AFileLargerThanTheLimitIsNotRead) {
   writefile(scratch.file("big"), std::string(1025, '#'));
   writefile(scratch.file("fits"), std::string(1024, '#'));
   std::string read = "kept";
-  EXPECT_EQ(readwholefile(scratch.wide("big").c_str(), 1024, &read).fault, filefault::toolarge);
+  EXPECT_EQ(readbytes(scratch.wide("big"), 1024, &read).fault, filefault::toolarge);
   EXPECT_EQ(read, "kept");
-  EXPECT_EQ(readwholefile(scratch.wide("fits").c_str(), 1024, &read).fault, filefault::none);
+  EXPECT_EQ(readbytes(scratch.wide("fits"), 1024, &read).fault, filefault::none);
   EXPECT_EQ(read.size(), 1024u);
 }
 
 // ---- The name the window shows -------------------------------------------------------------
 
 TEST_F(filestore, TheNameShownIsTheFilesNameWithoutItsFolder) {
-  EXPECT_EQ(filedisplayname(scratch.wide("my engine.ccbuild").c_str()), "my engine.ccbuild");
-  EXPECT_EQ(filedisplayname(L"engine.ccbuild"), "engine.ccbuild");
-  EXPECT_EQ(filedisplayname(L""), "");
+  EXPECT_EQ(shownname(scratch.wide("my engine.ccbuild")), "my engine.ccbuild");
+  EXPECT_EQ(shownname(L"engine.ccbuild"), "engine.ccbuild");
+  EXPECT_EQ(shownname(L""), "");
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ class standincommandline : public testing::TestWithParam<argumentcase> {};
 TEST_P(standincommandline, GivesBackTheArgumentsBytes) {
   const char* argv[] = {"/usr/bin/comp calc", GetParam().argument.c_str(), "second"};
   setcommandline(3, argv);
-  std::wstring argument;
-  ASSERT_TRUE(firstcommandargument(GetCommandLineW(), &argument));
-  EXPECT_EQ(filenamebytes(argument.c_str()), GetParam().argument);
+  WCHAR argument[128];
+  ASSERT_GE(firstcommandargument(GetCommandLineW(), argument, 128), 0);
+  EXPECT_EQ(filenamebytes(argument), GetParam().argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(arguments, standincommandline, testing::ValuesIn(argumentcases),
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(arguments, standincommandline, testing::ValuesIn(argume
 TEST(standincommandline, NoArgumentsNameNoBuild) {
   const char* argv[] = {"compcalc"};
   setcommandline(1, argv);
-  std::wstring argument;
-  EXPECT_FALSE(firstcommandargument(GetCommandLineW(), &argument));
+  WCHAR argument[16];
+  EXPECT_EQ(firstcommandargument(GetCommandLineW(), argument, 16), -1);
 }
 
 }  // namespace

@@ -48,13 +48,12 @@ bool sysfsrefusesnewfiles() {
 TEST_F(linuxfilestore, AFolderWithoutWriteRightsRefusesTheSaveAndKeepsTheOldBuild) {
   if (geteuid() == 0) {
     if (!sysfsrefusesnewfiles()) GTEST_SKIP() << "running as root, and /sys takes new files here";
-    EXPECT_EQ(replacewholefile(L"/sys/engine.ccbuild", newbuild).fault, filefault::denied);
+    EXPECT_EQ(savebytes(L"/sys/engine.ccbuild", newbuild).fault, filefault::denied);
     return;
   }
   writefile(scratch.file("engine.ccbuild"), oldbuild);
   ASSERT_EQ(chmod(scratch.path().c_str(), 0555), 0);
-  EXPECT_EQ(replacewholefile(scratch.wide("engine.ccbuild").c_str(), newbuild).fault,
-            filefault::denied);
+  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::denied);
   chmod(scratch.path().c_str(), 0755);
   EXPECT_EQ(filecontents(scratch.file("engine.ccbuild")), oldbuild);
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
@@ -64,8 +63,7 @@ TEST_F(linuxfilestore, ABuildWithoutWriteRightsIsKeptThoughItsFolderIsWritable) 
   if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
   writefile(scratch.file("engine.ccbuild"), oldbuild);
   ASSERT_EQ(chmod(scratch.file("engine.ccbuild").c_str(), 0444), 0);
-  EXPECT_EQ(replacewholefile(scratch.wide("engine.ccbuild").c_str(), newbuild).fault,
-            filefault::denied);
+  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::denied);
   EXPECT_EQ(filecontents(scratch.file("engine.ccbuild")), oldbuild);
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
 }
@@ -75,8 +73,7 @@ TEST_F(linuxfilestore, AFileWithoutReadRightsIsRefused) {
   writefile(scratch.file("engine.ccbuild"), oldbuild);
   ASSERT_EQ(chmod(scratch.file("engine.ccbuild").c_str(), 0200), 0);
   std::string read = "kept";
-  EXPECT_EQ(readwholefile(scratch.wide("engine.ccbuild").c_str(), 1024, &read).fault,
-            filefault::denied);
+  EXPECT_EQ(readbytes(scratch.wide("engine.ccbuild"), 1024, &read).fault, filefault::denied);
   EXPECT_EQ(read, "kept");
 }
 
@@ -138,10 +135,9 @@ class fullfilesystem : public linuxfilestore {
 
 TEST_F(fullfilesystem, AFullDiskRefusesTheSaveAndKeepsTheOldBuild) {
   std::wstring path = widepath(disk / "engine.ccbuild");
-  ASSERT_EQ(replacewholefile(path.c_str(), oldbuild).fault, filefault::none);
+  ASSERT_EQ(savebytes(path, oldbuild).fault, filefault::none);
   fill();
-  EXPECT_EQ(replacewholefile(path.c_str(), newbuild + std::string(8192, '#')).fault,
-            filefault::full);
+  EXPECT_EQ(savebytes(path, newbuild + std::string(8192, '#')).fault, filefault::full);
   EXPECT_EQ(filecontents(disk / "engine.ccbuild"), oldbuild);
   EXPECT_EQ(foldernames(disk), "engine.ccbuild filler");
 }
@@ -151,21 +147,20 @@ TEST_F(fullfilesystem, AFullDiskRefusesTheSaveAndKeepsTheOldBuild) {
 TEST_F(linuxfilestore, ANameOfAnyBytesIsSavedUnderExactlyThoseBytes) {
   const std::string name = "B\xc3\xbcld \xff\xfe.ccbuild";  // UTF-8, then two stray bytes
   std::wstring path = wide(scratch.path().string() + "/" + name);
-  ASSERT_EQ(replacewholefile(path.c_str(), newbuild).fault, filefault::none);
+  ASSERT_EQ(savebytes(path, newbuild).fault, filefault::none);
   EXPECT_EQ(filecontents(scratch.path() / name), newbuild);
   std::string read;
-  EXPECT_EQ(readwholefile(path.c_str(), 1024, &read).fault, filefault::none);
+  EXPECT_EQ(readbytes(path, 1024, &read).fault, filefault::none);
   EXPECT_EQ(read, newbuild);
   // The window shows Latin-1: the u-umlaut is one, the stray bytes are no character.
-  EXPECT_EQ(filedisplayname(path.c_str()), "B\xfcld ??.ccbuild");
+  EXPECT_EQ(shownname(path), "B\xfcld ??.ccbuild");
 }
 
 TEST_F(linuxfilestore, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
   std::filesystem::create_directory(scratch.file("builds"));
   writefile(scratch.file("builds/engine.ccbuild"), oldbuild);
   std::filesystem::create_symlink("builds/engine.ccbuild", scratch.file("link.ccbuild"));
-  ASSERT_EQ(replacewholefile(scratch.wide("link.ccbuild").c_str(), newbuild).fault,
-            filefault::none);
+  ASSERT_EQ(savebytes(scratch.wide("link.ccbuild"), newbuild).fault, filefault::none);
   EXPECT_TRUE(std::filesystem::is_symlink(scratch.file("link.ccbuild")));
   EXPECT_EQ(filecontents(scratch.file("builds/engine.ccbuild")), newbuild);
   EXPECT_EQ(foldernames(scratch.file("builds")), "engine.ccbuild");
@@ -174,8 +169,7 @@ TEST_F(linuxfilestore, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) 
 TEST_F(linuxfilestore, AReplacedBuildKeepsItsRights) {
   writefile(scratch.file("engine.ccbuild"), oldbuild);
   ASSERT_EQ(chmod(scratch.file("engine.ccbuild").c_str(), 0640), 0);
-  ASSERT_EQ(replacewholefile(scratch.wide("engine.ccbuild").c_str(), newbuild).fault,
-            filefault::none);
+  ASSERT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::none);
   struct stat status;
   ASSERT_EQ(stat(scratch.file("engine.ccbuild").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
@@ -185,9 +179,9 @@ TEST_F(linuxfilestore, AReplacedBuildKeepsItsRights) {
 
 TEST_F(linuxfilestore, ADeviceIsNeitherReadNorReplaced) {
   std::string read = "kept";
-  EXPECT_EQ(readwholefile(L"/dev/zero", 1024, &read).fault, filefault::notafile);
+  EXPECT_EQ(readbytes(L"/dev/zero", 1024, &read).fault, filefault::notafile);
   EXPECT_EQ(read, "kept");
-  EXPECT_EQ(replacewholefile(L"/dev/null", newbuild).fault, filefault::notafile);
+  EXPECT_EQ(savebytes(L"/dev/null", newbuild).fault, filefault::notafile);
   struct stat status;
   ASSERT_EQ(stat("/dev/null", &status), 0);
   EXPECT_TRUE(S_ISCHR(status.st_mode)) << "/dev/null is still the device";
@@ -196,7 +190,7 @@ TEST_F(linuxfilestore, ADeviceIsNeitherReadNorReplaced) {
 TEST_F(linuxfilestore, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
   ASSERT_EQ(mkfifo(scratch.file("pipe").c_str(), 0600), 0);
   std::string read = "kept";
-  EXPECT_EQ(readwholefile(scratch.wide("pipe").c_str(), 1024, &read).fault, filefault::notafile);
+  EXPECT_EQ(readbytes(scratch.wide("pipe"), 1024, &read).fault, filefault::notafile);
   EXPECT_EQ(read, "kept");
 }
 

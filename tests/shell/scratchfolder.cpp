@@ -13,6 +13,24 @@ std::ostream& operator<<(std::ostream& out, filefault fault) {
   return out << names[static_cast<int>(fault)];
 }
 
+fileoutcome savebytes(const std::wstring& path, const std::string& bytes) {
+  return replacewholefile(path.c_str(), bytes.data(), bytes.size());
+}
+
+fileoutcome readbytes(const std::wstring& path, std::size_t limit, std::string* bytes) {
+  std::vector<char> buffer(limit + 1);
+  std::size_t size = 0;
+  fileoutcome outcome = readwholefile(path.c_str(), buffer.data(), limit, &size);
+  if (outcome.fault == filefault::none) bytes->assign(buffer.data(), size);
+  return outcome;
+}
+
+std::string shownname(const std::wstring& path) {
+  char name[256];
+  filedisplayname(path.c_str(), name, sizeof name);
+  return name;
+}
+
 scratchfolder::scratchfolder() {
   std::random_device random;
   folder = std::filesystem::temp_directory_path() /

@@ -10,6 +10,11 @@
 // A fault by its name, in a failed expectation.
 std::ostream& operator<<(std::ostream& out, filefault fault);
 
+// The file store's calls with strings: reading leaves *bytes as it was on a failure.
+fileoutcome savebytes(const std::wstring& path, const std::string& bytes);
+fileoutcome readbytes(const std::wstring& path, std::size_t limit, std::string* bytes);
+std::string shownname(const std::wstring& path);
+
 // The path as the program's wide file calls take it on this platform.
 std::wstring widepath(const std::filesystem::path& path);
 

@@ -23,7 +23,7 @@ TEST_F(windowsfilestore, AReadOnlyBuildRefusesTheSaveAndStaysAsItWas) {
   writefile(scratch.file("engine.ccbuild"), oldbuild);
   std::wstring path = scratch.wide("engine.ccbuild");
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-  EXPECT_EQ(replacewholefile(path.c_str(), newbuild).fault, filefault::denied);
+  EXPECT_EQ(savebytes(path, newbuild).fault, filefault::denied);
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(filecontents(scratch.file("engine.ccbuild")), oldbuild);
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
@@ -32,14 +32,14 @@ TEST_F(windowsfilestore, AReadOnlyBuildRefusesTheSaveAndStaysAsItWas) {
 TEST_F(windowsfilestore, ANameOutsideAsciiIsSavedAndReadUnderThatName) {
   const std::wstring name = L"B\u00fcld \u03a9\u6a5f.ccbuild";
   std::wstring path = widepath(scratch.path()) + L"\\" + name;
-  ASSERT_EQ(replacewholefile(path.c_str(), newbuild).fault, filefault::none);
+  ASSERT_EQ(savebytes(path, newbuild).fault, filefault::none);
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW((widepath(scratch.path()) + L"\\*.ccbuild").c_str(), &found);
   ASSERT_NE(search, INVALID_HANDLE_VALUE);
   FindClose(search);
   EXPECT_EQ(std::wstring(found.cFileName), name);
   std::string read;
-  EXPECT_EQ(readwholefile(path.c_str(), 1024, &read).fault, filefault::none);
+  EXPECT_EQ(readbytes(path, 1024, &read).fault, filefault::none);
   EXPECT_EQ(read, newbuild);
 }
 
@@ -48,9 +48,9 @@ TEST_F(windowsfilestore, TheNameShownIsInTheSystemsCodePage) {
   char expected[64];
   WideCharToMultiByte(CP_ACP, 0, L"B\u00fcld \u6a5f.ccbuild", -1, expected, sizeof expected, "?",
                       nullptr);
-  EXPECT_EQ(filedisplayname(path.c_str()), expected);
-  EXPECT_EQ(filedisplayname(L"D:engine.ccbuild"), "engine.ccbuild");
-  EXPECT_EQ(filedisplayname(L"C:/builds/engine.ccbuild"), "engine.ccbuild");
+  EXPECT_EQ(shownname(path), expected);
+  EXPECT_EQ(shownname(L"D:engine.ccbuild"), "engine.ccbuild");
+  EXPECT_EQ(shownname(L"C:/builds/engine.ccbuild"), "engine.ccbuild");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 #include "user32/filenames.h"
 
@@ -42,32 +43,33 @@ fileoutcome lastfault() {
   return faultof(errno);
 }
 
-// Reads at most limit + 1 bytes: one more than a build may hold tells it is too large,
-// even if the file grew since it was looked at.
-fileoutcome readopened(int file, std::size_t limit, std::string* contents) {
+// Reads at most capacity + 1 bytes: one more than fits tells the file is too large, even
+// if it grew since it was looked at.
+fileoutcome readopened(int file, char* buffer, std::size_t capacity, std::size_t* size) {
   struct stat status;
   if (fstat(file, &status) != 0) return lastfault();
   if (S_ISDIR(status.st_mode)) return {filefault::folder, 0};
   if (!S_ISREG(status.st_mode)) return {filefault::notafile, 0};
-  if (static_cast<unsigned long long>(status.st_size) > limit) return {filefault::toolarge, 0};
-  std::string read;
-  char block[8192];
+  if (static_cast<unsigned long long>(status.st_size) > capacity) return {filefault::toolarge, 0};
+  std::size_t read = 0;
   for (;;) {
-    ssize_t count = ::read(file, block, sizeof block);
+    char spare;
+    bool full = read == capacity;
+    ssize_t count = ::read(file, full ? &spare : buffer + read, full ? 1 : capacity - read);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return lastfault();
     if (count == 0) break;
-    read.append(block, static_cast<std::size_t>(count));
-    if (read.size() > limit) return {filefault::toolarge, 0};
+    if (full) return {filefault::toolarge, 0};
+    read += static_cast<std::size_t>(count);
   }
-  *contents = read;
+  *size = read;
   return {};
 }
 
-bool writeall(int file, const std::string& contents) {
+bool writeall(int file, const char* data, std::size_t size) {
   std::size_t written = 0;
-  while (written < contents.size()) {
-    ssize_t count = ::write(file, contents.data() + written, contents.size() - written);
+  while (written < size) {
+    ssize_t count = ::write(file, data + written, size - written);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
       if (count == 0) errno = ENOSPC;
@@ -136,16 +138,16 @@ void flushfolder(const std::string& folder) {
 
 }  // namespace
 
-fileoutcome readwholefile(LPCWSTR path, std::size_t limit, std::string* contents) {
+fileoutcome readwholefile(LPCWSTR path, char* buffer, std::size_t capacity, std::size_t* size) {
   // Not blocking: a named pipe opens at once, and is then refused as no plain file.
   int file = open(filenamebytes(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (file < 0) return lastfault();
-  fileoutcome outcome = readopened(file, limit, contents);
+  fileoutcome outcome = readopened(file, buffer, capacity, size);
   close(file);
   return outcome;
 }
 
-fileoutcome replacewholefile(LPCWSTR path, const std::string& contents) {
+fileoutcome replacewholefile(LPCWSTR path, const char* data, std::size_t size) {
   std::string target;
   fileoutcome fault;
   if (!resolvetarget(filenamebytes(path), &target, &fault)) return fault;
@@ -155,7 +157,7 @@ fileoutcome replacewholefile(LPCWSTR path, const std::string& contents) {
   // A build replaced keeps who may read it; a new one gets the usual rights.
   struct stat old;
   bool good = (stat(target.c_str(), &old) != 0 || fchmod(file, old.st_mode & 07777) == 0) &&
-              writeall(file, contents) && fsync(file) == 0;
+              writeall(file, data, size) && fsync(file) == 0;
   int error = errno;
   if (close(file) != 0 && good) {
     good = false;
@@ -173,12 +175,14 @@ fileoutcome replacewholefile(LPCWSTR path, const std::string& contents) {
   return {};
 }
 
-std::string filedisplayname(LPCWSTR path) {
-  std::wstring wide = path != nullptr ? path : L"";
-  std::size_t slash = wide.rfind(L'/');
-  if (slash != std::wstring::npos) wide.erase(0, slash + 1);
-  // The window shows 8-bit text as Latin-1.
-  std::string shown;
-  for (wchar_t c : wide) shown += c > 0 && c <= 0xFF ? static_cast<char>(c) : '?';
-  return shown;
+void filedisplayname(LPCWSTR path, char* out, std::size_t capacity) {
+  if (capacity == 0) return;
+  std::size_t start = 0;
+  for (std::size_t i = 0; path != nullptr && path[i] != 0; ++i)
+    if (path[i] == L'/') start = i + 1;
+  // The window shows 8-bit text as Latin-1; a byte that was no UTF-8 is no character.
+  std::size_t length = 0;
+  for (std::size_t i = start; path != nullptr && path[i] != 0 && length + 1 < capacity; ++i)
+    out[length++] = path[i] > 0 && path[i] <= 0xFF ? static_cast<char>(path[i]) : '?';
+  out[length] = '\0';
 }
