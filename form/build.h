@@ -24,19 +24,22 @@ struct buildsetting {
 
 // The preset buttons are named by their captions, so the file reads as the form does.
 constexpr buildchoice borechoices[] = {
-    {"3.498", 200}, {"3.515", 201}, {"3.563", 202}, {"3.813", 203},         {"3.875", 204},
-    {"3.938", 205}, {"4.125", 206}, {"4.250", 207}, {"other", idboreother},
+    {"3.498", idbore3498}, {"3.515", idbore3515}, {"3.563", idbore3563},
+    {"3.813", idbore3813}, {"3.875", idbore3875}, {"3.938", idbore3938},
+    {"4.125", idbore4125}, {"4.250", idbore4250}, {"other", idboreother},
 };
 constexpr buildchoice strokechoices[] = {
-    {"3.125", 300}, {"3.600", 301}, {"3.625", 302}, {"3.813", 303},           {"4.000", 304},
-    {"4.250", 305}, {"4.375", 308}, {"4.625", 309}, {"other", idstrokeother},
+    {"3.125", idstroke3125}, {"3.600", idstroke3600}, {"3.625", idstroke3625},
+    {"3.813", idstroke3813}, {"4.000", idstroke4000}, {"4.250", idstroke4250},
+    {"4.375", idstroke4375}, {"4.625", idstroke4625}, {"other", idstrokeother},
 };
 constexpr buildchoice domechoices[] = {
     {"volume", iddomevolume},
     {"inchdown", idinchdownvolume},
 };
 constexpr buildchoice chamberchoices[] = {
-    {"62cc", 500}, {"67cc", 501}, {"78cc", 504}, {"85cc", 505}, {"other", idchamberother},
+    {"62cc", idchamber62}, {"67cc", idchamber67},     {"78cc", idchamber78},
+    {"85cc", idchamber85}, {"other", idchamberother},
 };
 constexpr buildchoice heightchoices[] = {
     {"zero", idheightzero},
@@ -58,14 +61,14 @@ constexpr buildsetting textsetting(const char* name, int field) {
 
 // In the order of the form and of a saved file: each group, then the fields it owns.
 constexpr buildsetting buildsettings[] = {
-    choicesetting("bore", 200, idboreother, borechoices),
+    choicesetting("bore", idbore3498, idboreother, borechoices),
     textsetting("bore.other", idborefield),
-    choicesetting("stroke", 300, 309, strokechoices),
+    choicesetting("stroke", idstroke3125, idstroke4625, strokechoices),
     textsetting("stroke.other", idstrokefield),
     choicesetting("dome", iddomevolume, idinchdownvolume, domechoices),
     textsetting("dome.volume", iddomefield),
     textsetting("dome.inchdown", idinchdownfield),
-    choicesetting("chamber", 500, 505, chamberchoices),
+    choicesetting("chamber", idchamber62, idchamber85, chamberchoices),
     textsetting("chamber.other", idchamberfield),
     choicesetting("height", idheightzero, idheightabove, heightchoices),
     textsetting("height.below", idheightbelowfield),

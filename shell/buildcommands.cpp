@@ -8,8 +8,8 @@
 #include "form/boundedtext.h"
 #include "form/buildform.h"
 #include "form/buildtext.h"
-#include "shell/commandline.h"
 #include "form/ids.h"
+#include "shell/commandline.h"
 #include "shell/filestore.h"
 
 namespace {
