@@ -69,6 +69,7 @@ target_link_options(compcalc PRIVATE -Wl,--undefined=_WinMain@16)
 # replays a session from standard input.
 add_executable(formsession ${PROJECT_SOURCE_DIR}/formsession/win32session.cpp
                            ${PROJECT_SOURCE_DIR}/formsession/sessionhook.cpp
+                           ${PROJECT_SOURCE_DIR}/formsession/filedialogwatch.cpp
                            ${COMPCALC_RESOURCES} ${COMPCALC_WINDOWS_RESOURCES})
 compcalc_windowsprogram(formsession)
 compcalc_windowsresources(formsession)

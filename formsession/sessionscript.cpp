@@ -11,6 +11,15 @@
 
 namespace {
 
+bool heldkeys = false;  // a line held Ctrl for its key
+
+void releaseheldkeys() {
+  if (!heldkeys) return;
+  BYTE state[256] = {};
+  SetKeyboardState(state);
+  heldkeys = false;
+}
+
 // Reads one line without its line ending; false at the end of the input.
 bool readline(std::FILE* in, std::string* line) {
   line->clear();
@@ -70,9 +79,26 @@ bool type(const std::string& rest) {
   return true;
 }
 
+// A key pressed with Ctrl held: the key state says Ctrl is down, as an operator's Ctrl
+// would leave it, until the next line. The program's loop finds the chord among its
+// accelerators.
+bool controlkey(char letter) {
+  bool letterordigit = (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9');
+  if (!letterordigit) return false;
+  BYTE state[256] = {};
+  state[VK_CONTROL] = 0x80;
+  SetKeyboardState(state);
+  heldkeys = true;
+  WPARAM key = static_cast<WPARAM>(letter >= 'a' ? letter - 'a' + 'A' : letter);
+  PostMessageA(addresseddialog(), WM_KEYDOWN, key, 1);
+  PostMessageA(addresseddialog(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+  return true;
+}
+
 // The dialog manager turns Enter into the default button's command (or the focused push
 // button's), Escape into 2, and Tab into the next tab stop.
 bool key(const std::string& name) {
+  if (name.size() == 6 && name.compare(0, 5, "ctrl+") == 0) return controlkey(name[5]);
   WPARAM key = name == "enter"    ? VK_RETURN
                : name == "escape" ? VK_ESCAPE
                : name == "tab"    ? VK_TAB
@@ -87,6 +113,7 @@ struct menuitem {
   int command;
 };
 const menuitem menuitems[] = {
+    {"open", idopenbuild},     {"save", idsavebuild},      {"saveas", idsavebuildas},
     {"exit", idexit},          {"about", idabout},         {"intake", idintaketool},
     {"target", idtargettool},  {"altitude", idaltitudetool},
 };
@@ -141,15 +168,24 @@ bool runcommand(std::FILE* out, const std::string& line) {
 
 }  // namespace
 
+bool readsessioncommand(std::FILE* in, std::string* line) {
+  while (readline(in, line))
+    if (!isblank(*line) && (*line)[0] != '#') return true;
+  return false;
+}
+
+void refusesessionline(std::FILE* out, const std::string& line) {
+  std::fprintf(out, "refused: %s\n", line.c_str());
+  std::fflush(out);
+}
+
 bool runsessionline(std::FILE* in, std::FILE* out) {
   std::string line;
-  while (readline(in, &line)) {
-    if (isblank(line) || line[0] == '#') continue;
-    if (!runcommand(out, line)) std::fprintf(out, "refused: %s\n", line.c_str());
-    std::fflush(out);
-    return true;
-  }
-  return false;
+  if (!readsessioncommand(in, &line)) return false;
+  releaseheldkeys();
+  if (!runcommand(out, line)) refusesessionline(out, line);
+  std::fflush(out);
+  return true;
 }
 
 void printmessagebox(std::FILE* out, const char* caption, const char* text) {

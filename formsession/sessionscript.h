@@ -4,6 +4,7 @@
 // platform supplies how message boxes are caught and when the next line is run.
 #pragma once
 #include <cstdio>
+#include <string>
 
 #include "platform.h"
 
@@ -26,6 +27,21 @@ HWND addresseddialog();
 // Reads and carries out input lines until one command has been done (blank and # lines
 // are skipped). Returns false at the end of the input.
 bool runsessionline(std::FILE* in, std::FILE* out);
+
+// The next command line, blank and # lines skipped; false at the end of the input. And
+// the line that tells the operator could not do one.
+bool readsessioncommand(std::FILE* in, std::string* line);
+void refusesessionline(std::FILE* out, const std::string& line);
+
+// What the operator answers inside a call of the program that waits for them, the same
+// on every runner (sessionanswers.cpp).
+// A message box with several buttons, already printed: "buttons: Yes No Cancel", then
+// lines until "answer WORD" names one of its buttons; any other line is refused. Returns
+// that button, or 0 at the end of the input.
+int answermessagebox(std::FILE* in, std::FILE* out, const int* buttons, int count);
+// A file dialog: "[open file]" or "[save file]", then lines until "file PATH" (true, with
+// PATH the rest of the line as it is) or "cancel" (false); false at the end of the input.
+bool answerfiledialog(std::FILE* in, std::FILE* out, bool save, std::string* path);
 
 // A message box the program showed: "[CAPTION]" and then its text, line by line.
 void printmessagebox(std::FILE* out, const char* caption, const char* text);

@@ -1,5 +1,6 @@
 // formsession on Windows: runs the program's own WinMain on the real dialog made by the
 // dialog manager from template 102, and carries out one session line per timer tick.
+// formsession.exe FILE hands FILE to the program, whose command line it is.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -23,7 +24,8 @@ bool runningline;
 // nothing else, so the keys a line posted have been handled by then.
 void CALLBACK runnextline(HWND, UINT, UINT_PTR, DWORD) {
   HWND dialog = sessiondialog();
-  if (runningline || messageboxopen() || dialog == nullptr || !IsWindow(dialog)) return;
+  if (runningline || answerwaitingwindows() || cancelrefusedfiledialog()) return;
+  if (messageboxopen() || dialog == nullptr || !IsWindow(dialog)) return;
   runningline = true;
   bool more = runsessionline(stdin, stdout);
   runningline = false;

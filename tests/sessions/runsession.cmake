@@ -1,10 +1,26 @@
 # Runs one session script through formsession and compares its output with the expected
-# file byte for byte; on a difference prints both.
-# cmake -DPROGRAM=... [-DEMULATOR=...] -DSCRIPT=x.session -DEXPECTED=x.out -P runsession.cmake
-execute_process(COMMAND ${EMULATOR} ${PROGRAM}
+# file byte for byte; on a difference prints both. Each run starts in a fresh working
+# folder holding a copy of the builds in builds/, so the relative names a script gives
+# its file dialogs mean the same on every runner; NAME.args, when there is one, holds the
+# one argument formsession hands the program, as its command line would.
+# cmake -DPROGRAM=... [-DEMULATOR=...] -DSCRIPT=x.session -DEXPECTED=x.out
+#       -DWORKFOLDER=... -DBUILDS=... -P runsession.cmake
+file(REMOVE_RECURSE ${WORKFOLDER})
+file(MAKE_DIRECTORY ${WORKFOLDER})
+file(GLOB builds ${BUILDS}/*)
+if(builds)
+  file(COPY ${builds} DESTINATION ${WORKFOLDER})
+endif()
+string(REGEX REPLACE "\\.session$" ".args" argsfile ${SCRIPT})
+set(arguments)
+if(EXISTS ${argsfile})
+  file(STRINGS ${argsfile} arguments LIMIT_COUNT 1)
+endif()
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
                 INPUT_FILE ${SCRIPT}
                 OUTPUT_VARIABLE actual
                 RESULT_VARIABLE status
+                WORKING_DIRECTORY ${WORKFOLDER}
                 TIMEOUT 60)
 file(READ ${EXPECTED} expected)
 if(NOT status EQUAL 0)
@@ -13,3 +29,4 @@ endif()
 if(NOT actual STREQUAL expected)
   message(FATAL_ERROR "output differs from ${EXPECTED}\n--- expected:\n${expected}\n--- actual:\n${actual}")
 endif()
+file(REMOVE_RECURSE ${WORKFOLDER})

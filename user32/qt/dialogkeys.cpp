@@ -1,4 +1,5 @@
-// Turns the dialog manager's keys into WM_KEYDOWN for the control the key was pressed in.
+// Turns the dialog manager's keys into WM_KEYDOWN for the control the key was pressed in,
+// and Ctrl with a letter or digit into the key messages of the chord.
 #include "user32/qt/dialogkeys.h"
 
 #include <QKeyEvent>
@@ -36,6 +37,21 @@ WPARAM dialogkey(const QKeyEvent& key, HWND window) {
   return 0;
 }
 
+// A letter or digit with Ctrl held, which the program's accelerators may take; 0 for any
+// other key, and for the edit's own Ctrl keys, which stay the edit's as in a Win32 edit.
+WPARAM chordkey(const QKeyEvent& key) {
+  if (!(key.modifiers() & Qt::ControlModifier)) return 0;
+  const int pressed = key.key();
+  bool letterordigit = (pressed >= Qt::Key_A && pressed <= Qt::Key_Z) ||
+                       (pressed >= Qt::Key_0 && pressed <= Qt::Key_9);
+  if (!letterordigit) return 0;
+  for (QKeySequence::StandardKey editing :
+       {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::SelectAll,
+        QKeySequence::Undo, QKeySequence::Redo})
+    if (key.matches(editing)) return 0;
+  return static_cast<WPARAM>(pressed);  // Qt's letter and digit keys are their upper-case ASCII
+}
+
 }  // namespace
 
 bool dialogkeys::eventFilter(QObject* watched, QEvent* event) {
@@ -43,6 +59,11 @@ bool dialogkeys::eventFilter(QObject* watched, QEvent* event) {
   HWND window = boundrecord(qobject_cast<QWidget*>(watched));
   if (window == nullptr) return false;  // the dialog is gone: nothing answers
   const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (const WPARAM chord = chordkey(key)) {
+    reportchord(window, chord, (key.modifiers() & Qt::ShiftModifier) != 0,
+                (key.modifiers() & Qt::AltModifier) != 0);
+    return true;
+  }
   const WPARAM virtualkey = dialogkey(key, window);
   if (virtualkey == 0) return false;
   const bool shift = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);

@@ -31,9 +31,24 @@ void reportkey(HWND window, WPARAM key, bool shift) {
   if (shift) postoperatorinput(window, WM_KEYUP, VK_SHIFT, static_cast<LPARAM>(0xC0000001u));
 }
 
+void reportchord(HWND window, WPARAM key, bool shift, bool alt) {
+  const LPARAM up = static_cast<LPARAM>(0xC0000001u);
+  const WPARAM modifiers[] = {VK_CONTROL, shift ? VK_SHIFT : 0u, alt ? VK_MENU : 0u};
+  for (WPARAM modifier : modifiers)
+    if (modifier != 0) postoperatorinput(window, WM_KEYDOWN, modifier, 1);
+  postoperatorinput(window, WM_KEYDOWN, key, 1);
+  postoperatorinput(window, WM_KEYUP, key, up);
+  for (WPARAM modifier : modifiers)
+    if (modifier != 0) postoperatorinput(window, WM_KEYUP, modifier, up);
+}
+
 void reportfocus(HWND control) {
   if (mirroringdepth == 0) operatorfocused(control);
 }
 
-mirroringrecords::mirroringrecords() { ++mirroringdepth; }
-mirroringrecords::~mirroringrecords() { --mirroringdepth; }
+mirroringrecords::mirroringrecords() {
+  ++mirroringdepth;
+}
+mirroringrecords::~mirroringrecords() {
+  --mirroringdepth;
+}

@@ -16,6 +16,10 @@ void reportclosebox(HWND dialog);
 // A key the dialog manager answers, as WM_KEYDOWN to the window; with Shift held, between
 // a Shift down and up, which the dialog manager reads as the key state.
 void reportkey(HWND window, WPARAM key, bool shift);
+// A letter or digit pressed with Ctrl (and perhaps Shift or Alt): the modifiers' and the
+// key's downs and ups, as WM_KEYDOWN and WM_KEYUP to the window, so the program's loop finds
+// the chord in its accelerator table by the key state.
+void reportchord(HWND window, WPARAM key, bool shift, bool alt);
 // Qt moved its focus to the control. Not reported while the layer's own change is mirrored.
 void reportfocus(HWND control);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "user32/commandline.h"
 #include "user32/qt/qtbackend.h"
 #include "shell/winmain.h"
 
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   useqtbackend();
+  // Qt has taken its own options out: the rest is the program's, as GetCommandLineW gives
+  // them (a build to open), and as WinMain's narrow command line.
+  setcommandline(argc, argv);
   std::string commandline = commandlineof(argc, argv);
   const int exitcode = WinMain(reinterpret_cast<HINSTANCE>(&moduletoken), nullptr,
                                commandline.data(), SW_SHOWDEFAULT);
