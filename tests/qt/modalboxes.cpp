@@ -17,14 +17,16 @@ QMessageBox* activebox() {
   return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
-void pollforbox(seenbox* seen, std::function<void(QMessageBox*)> inspect, int pollsleft) {
+void pollforbox(seenbox* seen, std::function<void(QMessageBox*)> inspect,
+                QMessageBox::StandardButton press, int pollsleft) {
   QMessageBox* box = activebox();
   if (box == nullptr || !box->isVisible()) {
     if (pollsleft == 0) {
       ADD_FAILURE() << "no message box appeared";
       return;
     }
-    QTimer::singleShot(pollmilliseconds, [=] { pollforbox(seen, inspect, pollsleft - 1); });
+    QTimer::singleShot(pollmilliseconds,
+                       [=] { pollforbox(seen, inspect, press, pollsleft - 1); });
     return;
   }
   seen->caption = box->windowTitle();
@@ -32,17 +34,46 @@ void pollforbox(seenbox* seen, std::function<void(QMessageBox*)> inspect, int po
   seen->icon = box->icon();
   seen->buttons = static_cast<int>(box->buttons().size());
   if (inspect) inspect(box);
-  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-    ok->click();
+  if (QAbstractButton* button = box->button(press)) {
+    button->click();
   } else {
+    ADD_FAILURE() << "the box has no such button";
     box->reject();
   }
 }
 
+void pollforfiledialog(seenfiledialog* seen, const QString& path, int pollsleft) {
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  if (dialog == nullptr || !dialog->isVisible()) {
+    if (pollsleft == 0) {
+      ADD_FAILURE() << "no file dialog appeared";
+      return;
+    }
+    QTimer::singleShot(pollmilliseconds, [=] { pollforfiledialog(seen, path, pollsleft - 1); });
+    return;
+  }
+  seen->title = dialog->windowTitle();
+  seen->save = dialog->acceptMode() == QFileDialog::AcceptSave;
+  seen->filters = dialog->nameFilters();
+  seen->defaultsuffix = dialog->defaultSuffix();
+  seen->confirmsoverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) {
+    dialog->reject();
+    return;
+  }
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();  // the file dialog's own, which takes the name
+}
+
 }  // namespace
 
-void answernextbox(seenbox* seen, std::function<void(QMessageBox*)> inspect) {
-  QTimer::singleShot(0, [=] { pollforbox(seen, inspect, appearlimit); });
+void answernextbox(seenbox* seen, std::function<void(QMessageBox*)> inspect,
+                   QMessageBox::StandardButton press) {
+  QTimer::singleShot(0, [=] { pollforbox(seen, inspect, press, appearlimit); });
+}
+
+void answernextfiledialog(seenfiledialog* seen, const QString& path) {
+  QTimer::singleShot(0, [=] { pollforfiledialog(seen, path, appearlimit); });
 }
 
 void armstuckmodalguard() {

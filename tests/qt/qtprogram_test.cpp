@@ -24,85 +24,9 @@
 #include "shell/winmain.h"
 #include "tests/qt/modalboxes.h"
 #include "tests/qt/qtform.h"
+#include "tests/qt/qtprogram.h"
 
 namespace {
-
-// The program's window: the form dialog still tied to a record.
-formdialog* programwindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* window = dynamic_cast<formdialog*>(widget);
-    if (window != nullptr && boundrecord(window) != nullptr) return window;
-  }
-  return nullptr;
-}
-
-// One thing the operator does, with the checks of what the steps before have done.
-using operatorstep = std::function<void(formdialog* window, HWND dialog)>;
-
-// Runs the program until it ends. Each step acts on its window once the program's own loop
-// has handled all that the steps before it did and waits for input again, so the program
-// sees nothing but what its WinMain reads from the queue. A program the steps leave
-// running is ended with a failure.
-int runprogram(const std::vector<operatorstep>& steps) {
-  size_t next = 0;
-  setqtidlehook([&steps, &next] {
-    formdialog* window = programwindow();
-    if (window == nullptr || !window->isVisible()) {
-      ADD_FAILURE() << "the program showed no window";
-      PostQuitMessage(0);
-      return true;
-    }
-    HWND dialog = boundrecord(window);
-    if (next == 0) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    if (next == steps.size()) {
-      ADD_FAILURE() << "the program is still running";
-      DestroyWindow(dialog);
-      return true;
-    }
-    steps[next++](window, dialog);
-    return true;
-  });
-  char commandline[] = "";
-  const int exitcode = WinMain(testinstance(), nullptr, commandline, SW_SHOWDEFAULT);
-  setqtidlehook(nullptr);
-  pumpqt();
-  EXPECT_EQ(next, steps.size()) << "the program ended before the operator was done";
-  return exitcode;
-}
-
-QWidget* widget(HWND dialog, int id) { return widgetof(dialog, id); }
-QString textof(HWND dialog, int id) { return dynamic_cast<QLineEdit*>(widget(dialog, id))->text(); }
-bool checked(HWND dialog, int id) {
-  return dynamic_cast<QAbstractButton*>(widget(dialog, id))->isChecked();
-}
-
-void click(HWND dialog, int id) { QTest::mouseClick(widget(dialog, id), Qt::LeftButton); }
-void typeinto(HWND dialog, int id, const char* text) {
-  widget(dialog, id)->setFocus();
-  QTest::keyClicks(widget(dialog, id), text);
-}
-
-QAction* menuitem(QWidget* window, const QString& menu, const QString& item) {
-  for (QAction* top : window->findChild<QMenuBar*>()->actions()) {
-    if (top->text() != menu) continue;
-    for (QAction* action : top->menu()->actions()) {
-      if (action->text() == item) return action;
-    }
-  }
-  return nullptr;
-}
-
-// A key pressed in the widget Qt has focused, as the operator's keyboard does.
-void presskey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-void pressescape(formdialog* window) {
-  QWidget* focused = QApplication::focusWidget();
-  QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_Escape);
-}
 
 // ---- Start-up ----------------------------------------------------------------------------
 
