@@ -1,6 +1,6 @@
-# Installing on Linux: the program, its desktop entry, its AppStream metainfo and its icon
-# in the hicolor theme, nothing else; and a Debian package of the same, its dependencies
-# worked out from the binary.
+# Installing on Linux: the program, its desktop entry, its AppStream metainfo, its icon in
+# the hicolor theme and the build file's type for shared-mime-info, nothing else; and a
+# Debian package of the same, its dependencies worked out from the binary.
 if(WIN32 OR NOT TARGET compcalc)
   return()
 endif()
@@ -11,6 +11,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The type of a build file, so the file manager opens one with the program (%f in the
+# entry); the package's trigger of shared-mime-info brings the database up to date.
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${compcalc_appid}.xml)
 # The icon drawn at each size of the theme (desktop/CMakeLists.txt), and the drawing itself
 # for any other size. Building the program draws them, so installing after building only
 # the program finds them.

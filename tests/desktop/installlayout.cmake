@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks that the desktop finds what it needs
-# there: the program, its entry, its metainfo and its icon at every size of the theme.
+# there: the program, its entry, its metainfo, its icon at every size of the theme and the
+# build file's type.
 # Run with -DBUILD=dir -DPREFIX=dir -P installlayout.cmake.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -9,7 +10,8 @@ if(failed)
 endif()
 set(appid org.compcalc.Compcalc)
 set(expected bin/compcalc share/applications/${appid}.desktop
-             share/metainfo/${appid}.metainfo.xml share/icons/hicolor/scalable/apps/${appid}.svg)
+             share/metainfo/${appid}.metainfo.xml share/icons/hicolor/scalable/apps/${appid}.svg
+             share/mime/packages/${appid}.xml)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${appid}.png)
 endforeach()
