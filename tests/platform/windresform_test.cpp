@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/ids.h"
+#include "user32/acceleratortemplate.h"
 #include "user32/dialogtemplate.h"
 #include "platform.h"
 
@@ -22,6 +23,9 @@ constexpr uint32_t wsborder = 0x00800000;
 constexpr uint32_t esautohscroll = 0x0080;
 constexpr uint16_t buttonclass = 0x80, editclass = 0x81, staticclass = 0x82;
 constexpr uint16_t dialogtype = 5;
+constexpr uint16_t menutype = 4, acceleratortype = 9;
+constexpr uint16_t mfpopup = 0x10, mfend = 0x80;  // a menu item's flags
+constexpr uint16_t fvirtkey = 0x01, fshift = 0x04, fcontrol = 0x08, falt = 0x10;
 
 struct compiledcontrol {
   uint32_t style;
@@ -110,10 +114,10 @@ compileddialog readdialogex(bytereader& r) {
   return d;
 }
 
-// Walks the resource file's entries to the dialog of the id.
-bool finddialog(const std::vector<unsigned char>& bytes, int id, compileddialog* out) {
-  bytereader r{bytes};
-  while (r.at < bytes.size() && !r.overrun) {
+// Walks the resource file's entries to the resource of the type and id; the reader is left
+// at its data.
+bool findresource(bytereader& r, uint16_t wantedtype, int id) {
+  while (r.at < r.bytes.size() && !r.overrun) {
     size_t start = r.at;
     uint32_t datasize = r.read(4);
     uint32_t headersize = r.read(4);
@@ -121,15 +125,21 @@ bool finddialog(const std::vector<unsigned char>& bytes, int id, compileddialog*
     r.textorordinal(&type);
     r.textorordinal(&name);
     size_t data = start + headersize;
-    if (type == dialogtype && name == id) {
+    if (type == wantedtype && name == id) {
       r.at = data;
-      *out = readdialogex(r);
-      return !r.overrun;
+      return true;
     }
     r.at = data + datasize;
     r.align();
   }
   return false;
+}
+
+bool finddialog(const std::vector<unsigned char>& bytes, int id, compileddialog* out) {
+  bytereader r{bytes};
+  if (!findresource(r, dialogtype, id)) return false;
+  *out = readdialogex(r);
+  return !r.overrun;
 }
 
 uint16_t classfor(controlkind kind) {
@@ -213,5 +223,84 @@ TEST_P(windresform, EveryControlAgreesWithWhatTheLayerReads) {
 
 INSTANTIATE_TEST_SUITE_P(dialogs, windresform, testing::ValuesIn(compiledcases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The compiled resources beside the dialogs: the menu and the accelerator table.
+class windresresources : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream file(COMPCALC_COMPILED_RESOURCES, std::ios::binary);
+    ASSERT_TRUE(file) << COMPCALC_COMPILED_RESOURCES;
+    bytes.assign(std::istreambuf_iterator<char>(file), {});
+    read = finddialogtemplate(iddialog);
+    ASSERT_NE(read, nullptr);
+  }
+  std::vector<unsigned char> bytes;
+  const dialogtemplate* read = nullptr;
+};
+
+// The menu resource: each popup's caption, then its items (a separator has no caption and
+// command 0) up to the one flagged last.
+TEST_F(windresresources, TheMenuAgreesWithWhatTheLayerReads) {
+  bytereader r{bytes};
+  ASSERT_TRUE(findresource(r, menutype, idmenu));
+  r.read(2);  // version 0
+  r.read(2);  // header size 0
+  std::vector<menutemplate> compiledmenu;
+  for (bool lastpopup = false; !lastpopup && !r.overrun;) {
+    uint16_t flags = static_cast<uint16_t>(r.read(2));
+    ASSERT_NE(flags & mfpopup, 0) << "our menu bar holds popups only";
+    lastpopup = (flags & mfend) != 0;
+    menutemplate popup{r.textorordinal(), {}};
+    for (bool lastitem = false; !lastitem && !r.overrun;) {
+      uint16_t itemflags = static_cast<uint16_t>(r.read(2));
+      lastitem = (itemflags & mfend) != 0;
+      menuitemtemplate item;
+      item.command = static_cast<int>(r.read(2));
+      item.caption = r.textorordinal();
+      item.separator = item.command == 0 && item.caption.empty();
+      popup.items.push_back(item);
+    }
+    compiledmenu.push_back(popup);
+  }
+  ASSERT_FALSE(r.overrun);
+  const std::vector<menutemplate>& menu = read->menu;
+  ASSERT_EQ(compiledmenu.size(), menu.size());
+  for (size_t i = 0; i < menu.size(); ++i) {
+    EXPECT_EQ(compiledmenu[i].caption, menu[i].caption);
+    ASSERT_EQ(compiledmenu[i].items.size(), menu[i].items.size()) << menu[i].caption;
+    for (size_t j = 0; j < menu[i].items.size(); ++j) {
+      SCOPED_TRACE(menu[i].caption + " item " + std::to_string(j));
+      EXPECT_EQ(compiledmenu[i].items[j].caption, menu[i].items[j].caption);
+      EXPECT_EQ(compiledmenu[i].items[j].command, menu[i].items[j].command);
+      EXPECT_EQ(compiledmenu[i].items[j].separator, menu[i].items[j].separator);
+    }
+  }
+}
+
+// The accelerator table: eight bytes an entry, the last flagged; the layer's keys the same.
+TEST_F(windresresources, TheAcceleratorsAgreeWithWhatTheLayerReads) {
+  bytereader r{bytes};
+  ASSERT_TRUE(findresource(r, acceleratortype, idaccelerators));
+  const acceleratortable* table = findacceleratortable(std::to_string(idaccelerators));
+  ASSERT_NE(table, nullptr);
+  size_t entry = 0;
+  for (bool last = false; !last && !r.overrun; ++entry) {
+    uint16_t flags = static_cast<uint16_t>(r.read(2));
+    int key = static_cast<int>(r.read(2));
+    int command = static_cast<int>(r.read(2));
+    r.read(2);  // padding
+    last = (flags & mfend) != 0;
+    ASSERT_LT(entry, table->entries.size());
+    const acceleratortemplate& read = table->entries[entry];
+    SCOPED_TRACE("entry " + std::to_string(entry));
+    EXPECT_NE(flags & fvirtkey, 0);
+    EXPECT_EQ(key, read.key);
+    EXPECT_EQ(command, read.command);
+    EXPECT_EQ((flags & fcontrol) != 0, read.control);
+    EXPECT_EQ((flags & fshift) != 0, read.shift);
+    EXPECT_EQ((flags & falt) != 0, read.alt);
+  }
+  EXPECT_EQ(entry, table->entries.size());
+}
 
 }  // namespace
