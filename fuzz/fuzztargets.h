@@ -8,5 +8,8 @@
 // The bytes as a form field's text, read by the decimal reader.
 std::string fuzzdecimalreader(const std::uint8_t* data, std::size_t size);
 
+// The bytes as a build file, read, written and read again.
+std::string fuzzbuildtext(const std::uint8_t* data, std::size_t size);
+
 // The bytes as a formsession script, played through WinMain on the in-memory dialog.
 std::string fuzzsession(const std::uint8_t* data, std::size_t size);

@@ -10,7 +10,7 @@ bash tools/deps.sh fuzz
 seconds="${FUZZ_SECONDS:-30}"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCOMPCALC_FUZZ=ON -DCOMPCALC_SANITIZE=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz --target fuzzdecimalreader fuzzsession
+cmake --build build-fuzz --target fuzzdecimalreader fuzzbuildtext fuzzsession
 
 # run TARGET MAXLEN [SEEDS...]: the working corpus grows in build-fuzz/corpus/TARGET; the
 # seeds and the regression cases kept in the tree are read, never written.
@@ -32,6 +32,7 @@ run() {
 }
 
 run decimalreader 256 fuzz/seeds/decimalreader fuzz/regressions/decimalreader
+run buildtext 70000 fuzz/seeds/buildtext fuzz/regressions/buildtext
 sessions=(tests/sessions/*.session)
 run session 4096 fuzz/regressions/session -seed_inputs="$(IFS=,; echo "${sessions[*]}")"
 exit "$failed"

@@ -17,7 +17,7 @@
 namespace {
 
 struct keptinput {
-  std::string target;  // "decimalreader" or "session"
+  std::string target;  // "decimalreader", "buildtext" or "session"
   std::filesystem::path file;
 };
 
@@ -42,6 +42,9 @@ std::vector<keptinput> keptinputs() {
   std::vector<keptinput> inputs;
   addfiles(&inputs, "decimalreader", fuzz / "seeds" / "decimalreader");
   addfiles(&inputs, "decimalreader", fuzz / "regressions" / "decimalreader");
+  addfiles(&inputs, "buildtext", fuzz / "seeds" / "buildtext");
+  addfiles(&inputs, "buildtext", fuzz / "regressions" / "buildtext");
+  addfiles(&inputs, "buildtext", COMPCALC_SESSION_FOLDER "/builds");
   addfiles(&inputs, "session", COMPCALC_SESSION_FOLDER, ".session");
   addfiles(&inputs, "session", fuzz / "regressions" / "session");
   return inputs;
@@ -63,8 +66,10 @@ TEST_P(fuzzreplay, issound) {
   ASSERT_TRUE(in) << GetParam().file;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  std::string fault = GetParam().target == "session" ? fuzzsession(data, bytes.size())
-                                                     : fuzzdecimalreader(data, bytes.size());
+  const std::string& target = GetParam().target;
+  std::string fault = target == "session"     ? fuzzsession(data, bytes.size())
+                      : target == "buildtext" ? fuzzbuildtext(data, bytes.size())
+                                              : fuzzdecimalreader(data, bytes.size());
   EXPECT_EQ(fault, "");
 }
 
