@@ -14,7 +14,7 @@ endif()
 string(REGEX REPLACE "\\.session$" ".args" argsfile ${SCRIPT})
 set(arguments)
 if(EXISTS ${argsfile})
-  file(STRINGS ${argsfile} arguments LIMIT_COUNT 1)
+  file(STRINGS ${argsfile} arguments LIMIT_COUNT 1 ENCODING UTF-8)
 endif()
 execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
                 INPUT_FILE ${SCRIPT}

@@ -46,8 +46,8 @@ TEST_F(windowsfilestore, ANameOutsideAsciiIsSavedAndReadUnderThatName) {
 TEST_F(windowsfilestore, TheNameShownIsInTheSystemsCodePage) {
   std::wstring path = L"C:\\builds\\B\u00fcld \u6a5f.ccbuild";
   char expected[64];
-  WideCharToMultiByte(CP_ACP, 0, L"B\u00fcld \u6a5f.ccbuild", -1, expected, sizeof expected, "?",
-                      nullptr);
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, L"B\u00fcld \u6a5f.ccbuild", -1, expected,
+                      sizeof expected, "?", nullptr);
   EXPECT_EQ(shownname(path), expected);
   EXPECT_EQ(shownname(L"D:engine.ccbuild"), "engine.ccbuild");
   EXPECT_EQ(shownname(L"C:/builds/engine.ccbuild"), "engine.ccbuild");

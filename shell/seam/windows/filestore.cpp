@@ -170,13 +170,14 @@ void filedisplayname(LPCWSTR path, char* out, std::size_t capacity) {
   if (capacity == 0) return;
   out[0] = '\0';
   if (path == nullptr || capacity < 2) return;
-  // The window's 8-bit text is the system's code page; what it lacks shows as '?'. A name
-  // too long for out loses characters at its end until it fits.
+  // The window's 8-bit text is the system's code page; what it lacks shows as '?', not as
+  // a look-alike (an omega is no O). A name too long for out loses characters at its end
+  // until it fits.
   LPCWSTR name = path + namestart(path);
   int length = lstrlenW(name);
   for (int count = length; count > 0; --count) {
-    int written = WideCharToMultiByte(CP_ACP, 0, name, count, out, static_cast<int>(capacity - 1),
-                                      "?", nullptr);
+    int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name, count, out,
+                                      static_cast<int>(capacity - 1), "?", nullptr);
     if (written > 0) {
       out[written] = '\0';
       return;
