@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <deque>
 #include <functional>
 #include <ostream>
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "engine/quantities.h"
+#include "form/build.h"
 #include "form/ids.h"
 #include "form/presets.h"
 #include "shell/winmain.h"
 #include "tests/shell/scratchfolder.h"
 #include "user32/backend.h"
 #include "user32/commandline.h"
+#include "user32/dialogtemplate.h"
 #include "user32/memory/memorybackend.h"
 #include "user32/window.h"
 
@@ -109,6 +112,41 @@ void click(HWND dialog, int id) {
 }
 void type(HWND dialog, int id, const char* text) {
   typeintocontrol(GetDlgItem(dialog, id), text);
+}
+
+// ---- The settings and the form ------------------------------------------------------------
+
+// A build is the whole form: every radio button is one choice of one setting, within the
+// range that setting's CheckRadioButton takes, every edit one text; a preset is named by
+// its caption ("85cc" for "85cc (TC)"), so the file reads as the form does.
+TEST(buildsettings, CoverEveryButtonAndFieldOfTheFormOnce) {
+  useinmemorybackend();
+  const dialogtemplate* form = finddialogtemplate(iddialog);
+  ASSERT_NE(form, nullptr);
+  for (const controltemplate& control : form->controls) {
+    int found = 0;
+    for (const buildsetting& setting : buildsettings) {
+      if (control.kind == controlkind::edit && setting.kind == settingkind::text &&
+          setting.firstid == control.id)
+        ++found;
+      for (int i = 0; i < setting.choicecount; ++i) {
+        const buildchoice& choice = setting.choices[i];
+        if (control.kind != controlkind::radiobutton || choice.button != control.id) continue;
+        ++found;
+        EXPECT_GE(control.id, setting.firstid) << control.caption;
+        EXPECT_LE(control.id, setting.lastid) << control.caption;
+        // "Other:" and the like are named by what they are; the rest by their caption,
+        // in lower case, up to a note in parentheses.
+        bool preset = control.caption.find(':') == std::string::npos;
+        std::string caption = control.caption.substr(0, control.caption.find(" ("));
+        for (char& c : caption) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        bool named = caption == choice.name;
+        EXPECT_TRUE(!preset || named) << control.caption << " is named " << choice.name;
+      }
+    }
+    bool kept = control.kind == controlkind::edit || control.kind == controlkind::radiobutton;
+    EXPECT_EQ(found, kept ? 1 : 0) << "control " << control.id << " " << control.caption;
+  }
 }
 
 // ---- Round trips ------------------------------------------------------------------------
