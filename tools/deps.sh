@@ -8,9 +8,9 @@ packages_for() {
     # librsvg2-bin: rsvg-convert draws the icon's sizes from its SVG, in every build.
     build) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin" ;;
     # locales: the input tests also read numbers under a German locale (comma separator);
-    # appstream and desktop-file-utils: the desktop files' validators.
+    # appstream, desktop-file-utils and shared-mime-info: the desktop files' validators.
     test) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin libgtest-dev libgmock-dev locales" \
-               "appstream desktop-file-utils" ;;
+               "appstream desktop-file-utils shared-mime-info" ;;
     # The 32-bit Windows program: mingw-w64 (the posix thread model, for GoogleTest, whose
     # sources come from googletest) and a 32-bit Wine to run it and its tests; rsvg-convert
     # and icoutils' icotool make the program's .ico from the icon's SVG.
@@ -23,7 +23,7 @@ packages_for() {
                 "libx11-dev valgrind g++-mingw-w64-i686-posix binutils-mingw-w64-i686 icoutils" ;;
     # Checking the desktop files and making the Debian package (dpkg-shlibdeps and file).
     package) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin appstream desktop-file-utils" \
-                  "dpkg-dev file" ;;
+                  "shared-mime-info dpkg-dev file" ;;
     # tools/fuzz.sh: clang and its runtime libraries, which carry libFuzzer.
     fuzz) echo "cmake ninja-build clang libclang-rt-14-dev qt6-base-dev" ;;
     *) echo "tools/deps.sh: unknown set '$1'" >&2; exit 2 ;;
