@@ -26,5 +26,5 @@ set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_
 # compcalc: the real program, its dialog in a Qt 6 Widgets window.
 add_executable(compcalc ${PROJECT_SOURCE_DIR}/user32/qt/qtmain.cpp)
 compcalc_defaults(compcalc)
-target_link_libraries(compcalc PRIVATE program platformqt formresources)
+target_link_libraries(compcalc PRIVATE program platformqt formresources desktopidentity displaycheck)
 set_target_properties(compcalc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -81,8 +81,11 @@ INT_PTR CALLBACK WndProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG: {
       forgetbuild();
-      // The resources carry no icon 101, so this sets a null small icon: the dialog keeps
-      // the system's.
+      // Icon 101 is the program's own drawing (resources/windows.rc), so the dialog's title
+      // bar and the taskbar show it. A departure from the form as first described, whose
+      // resources carried no icon and so left the dialog the system's. On Linux our layer
+      // finds none (the window shows the program's icon from the desktop identity instead),
+      // and this sets a null icon, which changes nothing.
       HICON icon = LoadIconA(hInst, MAKEINTRESOURCEA(idicon));
       SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
       break;

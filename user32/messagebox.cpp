@@ -1,4 +1,5 @@
-// Message boxes, which the backend shows, and icons, which our resources do not carry.
+// Message boxes, which the backend shows, and icons, which the resources our layer reads
+// do not carry.
 #include "user32/layer.h"
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
@@ -9,7 +10,9 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
                              type);
 }
 
-// The program asks for icon 101, which the resources leave out on purpose.
+// The program asks for icon 101. The script our layer reads holds only the form; the icon
+// is in the Windows resources, and on Linux the window takes the program's icon from its
+// desktop identity (desktop/desktopidentity.h).
 HICON LoadIconA(HINSTANCE, LPCSTR) {
   return nullptr;
 }

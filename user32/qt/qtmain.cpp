@@ -1,10 +1,12 @@
-// The program's entry point on Linux: starts Qt, puts the dialog on the Qt backend and
-// runs WinMain, whose result is the exit code.
+// The program's entry point on Linux: checks that a display answers, starts Qt as the
+// desktop's program of its id, puts the dialog on the Qt backend and runs WinMain, whose
+// result is the exit code.
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "desktop/desktopidentity.h"
+#include "desktop/displaycheck.h"
 #include "user32/commandline.h"
 #include "user32/qt/qtbackend.h"
 #include "shell/winmain.h"
@@ -12,16 +14,6 @@
 namespace {
 
 char moduletoken;  // the program's instance handle only has to be distinct
-
-bool isset(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && value[0] != '\0';
-}
-
-// Without any of these Qt would stop with a page about platform plugins.
-bool hasdisplay() {
-  return isset("DISPLAY") || isset("WAYLAND_DISPLAY") || isset("QT_QPA_PLATFORM");
-}
 
 // The arguments after the program's name, joined by spaces, as Windows hands them over.
 std::string commandlineof(int argc, char** argv) {
@@ -36,14 +28,18 @@ std::string commandlineof(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!hasdisplay()) {
+  // Qt would end the program with a page about platform plugins, and a core dump, when its
+  // display does not answer. A display named but gone, or a name that is none, is to the
+  // operator the same as no display at all: one line, whatever was tried.
+  if (!displayreachable(nullptr)) {
     std::fputs(
-        "compcalc: no display found; set DISPLAY to run the window "
+        "compcalc: no display answers; set DISPLAY to a running X server to see the window "
         "(build/formsession runs a session without one)\n",
         stderr);
     return 1;
   }
   QApplication application(argc, argv);
+  takedesktopidentity();
   useqtbackend();
   // Qt has taken its own options out: the rest is the program's, as GetCommandLineW gives
   // them (a build to open), and as WinMain's narrow command line.
