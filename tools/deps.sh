@@ -8,9 +8,10 @@ packages_for() {
     # librsvg2-bin: rsvg-convert draws the icon's sizes from its SVG, in every build.
     build) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin" ;;
     # locales: the input tests also read numbers under a German locale (comma separator);
-    # appstream, desktop-file-utils and shared-mime-info: the desktop files' validators.
+    # appstream, desktop-file-utils and shared-mime-info: the desktop files' validators;
+    # xvfb and x11-utils (xprop): the program's window on an X server of the test's own.
     test) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin libgtest-dev libgmock-dev locales" \
-               "appstream desktop-file-utils shared-mime-info" ;;
+               "appstream desktop-file-utils shared-mime-info xvfb x11-utils" ;;
     # The 32-bit Windows program: mingw-w64 (the posix thread model, for GoogleTest, whose
     # sources come from googletest) and a 32-bit Wine to run it and its tests; rsvg-convert
     # and icoutils' icotool make the program's .ico from the icon's SVG.

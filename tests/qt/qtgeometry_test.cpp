@@ -102,7 +102,7 @@ TEST_F(qtform, TheClientAreaIsTheDialogsSizeBelowTheMenuBar) {
   auto* bar = window()->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   EXPECT_GE(client->y(), bar->geometry().bottom());
-  EXPECT_EQ(window()->minimumSize(), window()->maximumSize()) << "the window has a fixed size";
+  EXPECT_EQ(window()->size(), window()->minimumSize()) << "the window opens at the form's size";
 }
 
 TEST_F(qtform, TheWindowUsesAnEightPointSansFont) {

@@ -116,7 +116,7 @@ void trackfocus(formdialog* window) {
 formdialog* buildformdialog(HWND dialog) {
   if (dialog == nullptr || dialog->dialogsource == nullptr) return nullptr;
   const dialogtemplate& source = *dialog->dialogsource;
-  auto* window = new formdialog();
+  auto* window = new formdialog(frameof(source));
   window->setFont(dialogfont(source.fontface.c_str(), source.fontpoints));
   window->setWindowTitle(latin1(dialog->text));
   bindrecord(window, dialog);

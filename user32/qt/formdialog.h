@@ -1,11 +1,14 @@
 // The dialog window: a menu bar above a fixed-size client area whose controls sit at the
-// template's positions. Closing it in any way only asks the program (command 2).
+// template's positions, in the frame the template asks for. Closing it in any way only asks
+// the program (command 2).
 #pragma once
 #include <QDialog>
 
+#include "user32/qt/windowframe.h"
+
 class formdialog : public QDialog {
  public:
-  formdialog();
+  explicit formdialog(const windowframe& frame);
   // The area below the menu bar that holds every control as a direct child.
   QWidget* clientarea() const { return client; }
 

@@ -3,33 +3,16 @@
 // disabling it.
 #include "user32/qt/ownedwindow.h"
 
-#include <algorithm>
-#include <string>
-
 #include "user32/qt/windowbinding.h"
-
-namespace {
-
-bool hasstyle(const dialogtemplate& source, const char* style) {
-  return std::find(source.styles.begin(), source.styles.end(), std::string(style)) !=
-         source.styles.end();
-}
-
-// The frame of the template's styles: a modal frame has no minimise box unless it asks.
-Qt::WindowFlags frameof(const dialogtemplate& source) {
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-  if (hasstyle(source, "WS_CAPTION")) flags |= Qt::WindowTitleHint;
-  if (hasstyle(source, "WS_SYSMENU")) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (hasstyle(source, "WS_MINIMIZEBOX")) flags |= Qt::WindowMinimizeButtonHint;
-  return flags;
-}
-
-}  // namespace
+#include "user32/qt/windowframe.h"
 
 void placeonowner(formdialog* window, HWND dialog) {
   QWidget* owner = viewof(dialog->owner);
   if (owner == nullptr || dialog->dialogsource == nullptr) return;
-  window->setParent(owner, frameof(*dialog->dialogsource));
+  // The frame of the template's styles (a modal frame has no minimise box unless it asks),
+  // as a dialog of its owner's rather than a window of its own.
+  const Qt::WindowFlags frame = frameof(*dialog->dialogsource).flags;
+  window->setParent(owner, (frame & ~Qt::WindowType_Mask) | Qt::Dialog);
   window->setWindowModality(Qt::WindowModal);
 }
 
