@@ -1,6 +1,7 @@
 // Dialog units to pixels, and the controls of the Qt window at the template's positions.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
 #include <cstdlib>
@@ -8,10 +9,17 @@
 #include <ostream>
 #include <string>
 
+#include "form/ids.h"
+#include "user32/qt/captionroom.h"
 #include "user32/qt/dialogunits.h"
 #include "tests/qt/qtform.h"
 
 namespace {
+
+// The units the form's window is laid out in: its font's, wide enough for its captions.
+dialogbaseunits formunits(QWidget* window) {
+  return fittingbaseunits(*finddialogtemplate(iddialog), window->font(), *window->style());
+}
 
 // ---- The conversion --------------------------------------------------------------------
 
@@ -86,7 +94,7 @@ class qtgeometry : public qtform, public ::testing::WithParamInterface<placedcon
 
 TEST_P(qtgeometry, ControlsSitAtTheirDialogUnitsInTheFontsPixels) {
   const placedcontrol& c = GetParam();
-  const dialogbaseunits units = baseunitsof(window()->font());
+  const dialogbaseunits units = formunits(window());
   EXPECT_EQ(control(c.id)->geometry(),
             QRect(dialogxtopixels(units, c.x), dialogytopixels(units, c.y),
                   dialogxtopixels(units, c.width), dialogytopixels(units, c.height)));
@@ -96,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(form, qtgeometry, ::testing::ValuesIn(placedcontrols),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(qtform, TheClientAreaIsTheDialogsSizeBelowTheMenuBar) {
-  const dialogbaseunits units = baseunitsof(window()->font());
+  const dialogbaseunits units = formunits(window());
   QWidget* client = control(1)->parentWidget();
   EXPECT_EQ(client->size(), QSize(dialogxtopixels(units, 264), dialogytopixels(units, 375)));
   auto* bar = window()->findChild<QMenuBar*>();
@@ -105,9 +113,20 @@ TEST_F(qtform, TheClientAreaIsTheDialogsSizeBelowTheMenuBar) {
   EXPECT_EQ(window()->size(), window()->minimumSize()) << "the window opens at the form's size";
 }
 
-TEST_F(qtform, TheWindowUsesAnEightPointSansFont) {
-  EXPECT_EQ(window()->font().pointSize(), 8);
+// The template's "MS Sans Serif" is not installed here: the form is laid out in the
+// desktop's general font, and grows with it.
+TEST_F(qtform, TheFormIsLaidOutInTheDesktopsGeneralFont) {
+  const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  EXPECT_EQ(window()->font().family(), general.family());
+  EXPECT_EQ(window()->font().pointSizeF(), general.pointSizeF());
   EXPECT_EQ(control(800)->font(), window()->font());
+  // The height unit is the font's; the width unit at least its average letter.
+  const dialogbaseunits font = baseunitsof(general);
+  const dialogbaseunits units = formunits(window());
+  EXPECT_EQ(units.y, font.y);
+  EXPECT_GE(units.x, font.x);
+  EXPECT_EQ(control(1)->parentWidget()->size(),
+            QSize(dialogxtopixels(units, 264), dialogytopixels(units, 375)));
 }
 
 TEST_F(qtform, TheWindowIsCentredOnTheScreen) {

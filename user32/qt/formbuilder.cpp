@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "user32/qt/captionroom.h"
+#include "user32/qt/desktopfont.h"
 #include "user32/qt/dialogkeys.h"
 #include "user32/qt/dialogunits.h"
 #include "user32/qt/formcontrols.h"
@@ -117,14 +119,14 @@ formdialog* buildformdialog(HWND dialog) {
   if (dialog == nullptr || dialog->dialogsource == nullptr) return nullptr;
   const dialogtemplate& source = *dialog->dialogsource;
   auto* window = new formdialog(frameof(source));
-  window->setFont(dialogfont(source.fontface.c_str(), source.fontpoints));
+  window->setFont(formfont(source.fontface.c_str(), source.fontpoints));
   window->setWindowTitle(latin1(dialog->text));
   bindrecord(window, dialog);
   buildmenu(window, dialog);
   auto* keys = new dialogkeys(window);
   window->installEventFilter(keys);
 
-  const dialogbaseunits units = baseunitsof(window->font());
+  const dialogbaseunits units = fittingbaseunits(source, window->font(), *window->style());
   QWidget* client = window->clientarea();
   client->setFixedSize(dialogxtopixels(units, source.width),
                        dialogytopixels(units, source.height));

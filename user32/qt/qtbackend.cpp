@@ -55,6 +55,11 @@ bool qtdialogbackend::created(HWND dialog) {
   formdialog* window = buildformdialog(dialog);
   if (window == nullptr) return false;
   placeonowner(window, dialog);
+  // The program's message boxes take the application's font: make it the main form's.
+  // Mostly it is already, the desktop's general font.
+  if (dialog->owner == nullptr && QApplication::font() != window->font()) {
+    QApplication::setFont(window->font());
+  }
   ++livedialogs;
   return true;
 }
