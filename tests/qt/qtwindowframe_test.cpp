@@ -1,5 +1,5 @@
-// The window's frame: the template's styles as Qt's window hints, and a sizeable window in
-// which the form keeps its place at the top left.
+// The window's frame: the template's styles as Qt's window hints, a sizeable window in
+// which the form keeps its place at the top left, and where a centred window goes.
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "user32/qt/windowframe.h"
+#include "user32/qt/windowplacement.h"
 #include "tests/qt/qtform.h"
 
 namespace {
@@ -50,6 +51,35 @@ TEST_P(windowframes, givetheboxesandframethetemplateasksfor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(styles, windowframes, ::testing::ValuesIn(framecases),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- Centred on the screen ---------------------------------------------------------------
+
+struct placementcase {
+  std::string name;
+  QSize window;
+  QRect area;
+  QPoint topleft;
+};
+void PrintTo(const placementcase& c, std::ostream* out) { *out << c.name; }
+
+const placementcase placementcases[] = {
+    {"fits", {462, 627}, {0, 0, 1024, 768}, {281, 70}},
+    {"areabelowapanel", {462, 627}, {0, 32, 1024, 736}, {281, 86}},
+    {"secondscreen", {400, 300}, {1920, 0, 1280, 1024}, {2360, 362}},
+    {"exactly", {800, 600}, {0, 0, 800, 600}, {0, 0}},
+    {"taller", {528, 900}, {0, 24, 1024, 744}, {248, 24}},
+    {"wider", {1200, 600}, {100, 0, 1024, 768}, {100, 84}},
+    {"larger", {1600, 1200}, {0, 0, 1024, 768}, {0, 0}},
+};
+
+class centring : public ::testing::TestWithParam<placementcase> {};
+
+TEST_P(centring, centresinthefreeareaandkeepsthetitlebaronit) {
+  EXPECT_EQ(centredposition(GetParam().window, GetParam().area), GetParam().topleft);
+}
+
+INSTANTIATE_TEST_SUITE_P(screens, centring, ::testing::ValuesIn(placementcases),
                          [](const auto& info) { return info.param.name; });
 
 // ---- The form's window -------------------------------------------------------------------

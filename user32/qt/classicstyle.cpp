@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -66,4 +67,17 @@ QIcon classicstyle::standardIcon(StandardPixmap standardicon, const QStyleOption
     return QIcon(new deferredstandardicon(baseStyle(), standardicon));
   }
   return QProxyStyle::standardIcon(standardicon, option, widget);
+}
+
+void classicstyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+  if (element == CE_MenuBarItem && widget != nullptr) {
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+      QStyleOptionMenuItem onbar = *item;
+      onbar.palette.setBrush(QPalette::Button, item->palette.brush(QPalette::Window));
+      QProxyStyle::drawControl(element, &onbar, painter, widget);
+      return;
+    }
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
 }

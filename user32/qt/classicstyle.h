@@ -1,5 +1,6 @@
 // The application's look: Qt's classic "windows" style the form was drawn for, with the
-// menu bar's overflow arrow fetched only if that button is ever drawn.
+// menu bar's overflow arrow fetched only if that button is ever drawn, and the menu bar's
+// items on the bar's own background.
 #pragma once
 #include <QProxyStyle>
 
@@ -14,6 +15,12 @@ class classicstyle : public QProxyStyle {
   // menus, never shows. The icon given here reads the real one when first drawn.
   QIcon standardIcon(StandardPixmap standardicon, const QStyleOption* option,
                      const QWidget* widget) const override;
+
+  // The windows style fills each menu bar item with the Button colour and leaves the rest
+  // of the bar in the Window colour. Where a scheme makes the two differ (many dark ones),
+  // File and Help would sit on a patch of their own; here the items take the Window's.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override;
 
  private:
   explicit classicstyle(QStyle* windowsstyle);

@@ -2,28 +2,19 @@
 #include "user32/qt/qtbackend.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <cstdio>
 
 #include "user32/qt/classicstyle.h"
 #include "user32/qt/formbuilder.h"
+#include "user32/qt/formpalette.h"
 #include "user32/qt/operatoractions.h"
 #include "user32/qt/ownedwindow.h"
 #include "user32/qt/qtfiledialog.h"
 #include "user32/qt/qtmessagebox.h"
+#include "user32/qt/windowplacement.h"
 #include "user32/qt/windowbinding.h"
 
 namespace {
-
-void centreonscreen(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  window->adjustSize();
-  const QRect area = screen->availableGeometry();
-  const QSize size = window->frameGeometry().size();
-  window->move(area.x() + (area.width() - size.width()) / 2,
-               area.y() + (area.height() - size.height()) / 2);
-}
 
 // The control that should hold the focus: the one the record names, else the first
 // enabled tab stop, as the dialog manager chooses after initialisation.
@@ -73,9 +64,8 @@ void qtdialogbackend::shown(HWND dialog, int showcommand) {
     return;
   }
   const mirroringrecords recordsfocus;  // the focus given below is the record's
-  centreonscreen(window);
+  if (!window->testAttribute(Qt::WA_Moved)) centreonscreen(window);  // on its first showing
   window->show();
-  centreonscreen(window);  // again, now that the frame's size is known
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
   window->activateWindow();  // a bare X server gives no focus otherwise
   if (QWidget* focus = initialfocus(dialog)) focus->setFocus(Qt::OtherFocusReason);
@@ -133,6 +123,7 @@ bool qtdialogbackend::waitforinput() {
 
 void useqtbackend() {
   if (QStyle* classic = classicstyle::create()) QApplication::setStyle(classic);
+  takeformpalette();
   thebackend().idle = nullptr;
   setdialogbackend(&thebackend());
 }

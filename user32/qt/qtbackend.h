@@ -23,7 +23,8 @@ class qtdialogbackend : public dialogbackend {
 };
 
 // Makes the Qt backend the current one, with no idle hook, and gives the application the
-// classic look the form was drawn for. A QApplication must exist.
+// classic look the form was drawn for, in the desktop's colours (formpalette.h). A
+// QApplication must exist.
 void useqtbackend();
 
 // Called whenever the program's loop finds its queue empty, before the backend waits for
