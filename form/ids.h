@@ -17,7 +17,7 @@
 #define idsavebuild 121    // File > Save Build; Ctrl+S too
 #define idsavebuildas 122  // File > Save Build As...
 
-#define idicon 101      // asked for at start-up; the resources carry no such icon
+#define idicon 101      // asked for at start-up; resources/windows.rc carries it
 #define iddialog 102    // the dialog template
 #define idgroupbox 103  // shared by every group box, never addressed
 #define idlabel 104     // shared by every label, never addressed

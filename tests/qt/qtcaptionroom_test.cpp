@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "form/ids.h"
+#include "tests/qt/qtform.h"
 #include "user32/qt/captionroom.h"
 #include "user32/qt/windowbinding.h"
-#include "tests/qt/qtform.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ QString textof(const controltemplate& row) {
     return ::testing::AssertionSuccess();
   }
   if (needed <= width) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << widget->metaObject()->className() << " needs " << needed
-                                       << " pixels, has " << width;
+  return ::testing::AssertionFailure()
+         << widget->metaObject()->className() << " needs " << needed << " pixels, has " << width;
 }
 
 // A widget as the form builds it, for one row of the template.

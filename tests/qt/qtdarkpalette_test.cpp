@@ -13,20 +13,21 @@
 #include <string>
 
 #include "form/ids.h"
+#include "tests/qt/qtform.h"
 #include "user32/qt/formpalette.h"
 #include "user32/qt/qtbackend.h"
-#include "tests/qt/qtform.h"
 
 namespace {
 
 // A desktop scheme's colours; the inactive group is the active one.
 struct scheme {
   std::string name;
-  const char *window, *windowtext, *button, *light, *midlight, *dark, *mid, *shadow, *text,
-      *base;
+  const char *window, *windowtext, *button, *light, *midlight, *dark, *mid, *shadow, *text, *base;
   const char *disabledtext, *disabledbase, *disabledshadow;
 };
-void PrintTo(const scheme& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const scheme& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // Read from the palettes Qt is given under GTK's Adwaita-dark (the gtk3 platform theme)
 // and qt6ct's darker scheme, and Qt's own light default.
@@ -41,7 +42,8 @@ const scheme schemes[] = {
 
 QPalette paletteof(const scheme& s) {
   QPalette palette(QColor(s.button), QColor(s.window));
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const bool disabled = group == QPalette::Disabled;
     palette.setColor(group, QPalette::Window, QColor(s.window));
     palette.setColor(group, QPalette::Button, QColor(s.button));
@@ -78,10 +80,11 @@ double strongest(const QImage& image, const QRect& area, const QColor& against) 
 
 // The frame's pixels: the outer two of each side.
 double strongestedge(const QImage& image, const QRect& area, const QColor& against) {
-  return std::max({strongest(image, QRect(area.left(), area.top(), area.width(), 2), against),
-                   strongest(image, QRect(area.left(), area.top(), 2, area.height()), against),
-                   strongest(image, QRect(area.left(), area.bottom() - 1, area.width(), 2), against),
-                   strongest(image, QRect(area.right() - 1, area.top(), 2, area.height()), against)});
+  return std::max(
+      {strongest(image, QRect(area.left(), area.top(), area.width(), 2), against),
+       strongest(image, QRect(area.left(), area.top(), 2, area.height()), against),
+       strongest(image, QRect(area.left(), area.bottom() - 1, area.width(), 2), against),
+       strongest(image, QRect(area.right() - 1, area.top(), 2, area.height()), against)});
 }
 
 class schemedform : public qtform, public ::testing::WithParamInterface<scheme> {

@@ -9,13 +9,15 @@
 #include <ostream>
 #include <string>
 
-#include "user32/qt/desktopfont.h"
 #include "tests/qt/modalboxes.h"
 #include "tests/qt/qtform.h"
+#include "user32/qt/desktopfont.h"
 
 namespace {
 
-QFont general() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont); }
+QFont general() {
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
 
 // An installed family other than the general font's, so that taking it is seen.
 QString installedface() {
@@ -31,7 +33,9 @@ struct fontcase {
   int points;
   bool templatesfont;  // else the general font
 };
-void PrintTo(const fontcase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const fontcase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const fontcase fontcases[] = {
     {"installedface", [] { return installedface().toStdString(); }, 11, true},

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/qt/qtform.h"
 #include "user32/qt/windowframe.h"
 #include "user32/qt/windowplacement.h"
-#include "tests/qt/qtform.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ struct framecase {
   Qt::WindowFlags hints;  // besides Qt::Window and Qt::CustomizeWindowHint
   bool sizeable;
 };
-void PrintTo(const framecase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const framecase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const Qt::WindowFlags closable = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
@@ -29,8 +31,7 @@ const framecase framecases[] = {
     {"theform",
      {"DS_SETFONT", "DS_CENTER", "WS_POPUP", "WS_CAPTION", "WS_SYSMENU", "WS_THICKFRAME",
       "WS_MINIMIZEBOX", "WS_MAXIMIZEBOX"},
-     Qt::WindowTitleHint | closable | Qt::WindowMinimizeButtonHint |
-         Qt::WindowMaximizeButtonHint,
+     Qt::WindowTitleHint | closable | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint,
      true},
     {"fixedframe",
      {"WS_POPUP", "WS_CAPTION", "WS_SYSMENU", "WS_MINIMIZEBOX"},
@@ -61,7 +62,9 @@ struct placementcase {
   QRect area;
   QPoint topleft;
 };
-void PrintTo(const placementcase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const placementcase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const placementcase placementcases[] = {
     {"fits", {462, 627}, {0, 0, 1024, 768}, {281, 70}},

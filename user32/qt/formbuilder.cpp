@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "user32/qt/accessiblenames.h"
 #include "user32/qt/captionroom.h"
 #include "user32/qt/desktopfont.h"
 #include "user32/qt/dialogkeys.h"
@@ -147,6 +148,7 @@ formdialog* buildformdialog(HWND dialog) {
     }
   }
   settaborder(dialog);
+  nameforscreenreaders(dialog);
   trackfocus(window);
   return window;
 }

@@ -13,13 +13,14 @@ double channel(int value) {
 
 double luminance(const QColor& colour) {
   const QColor rgb = colour.toRgb();
-  return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) +
-         0.0722 * channel(rgb.blue());
+  return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) + 0.0722 * channel(rgb.blue());
 }
 
 QColor mix(const QColor& from, const QColor& to, double share) {
   const QColor a = from.toRgb(), b = to.toRgb();
-  auto between = [share](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * share)); };
+  auto between = [share](int x, int y) {
+    return static_cast<int>(std::lround(x + (y - x) * share));
+  };
   return QColor(between(a.red(), b.red()), between(a.green(), b.green()),
                 between(a.blue(), b.blue()));
 }
@@ -90,7 +91,8 @@ double contrastratio(const QColor& one, const QColor& other) {
 QPalette formpalette(const QPalette& desktop) {
   QPalette palette = desktop;
   const bool raise = edgesvanish(desktop);
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     if (raise) raiseedges(palette, group);
     settlefields(palette, group);
   }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "user32/qt/accessibleradio.h"
 #include "user32/qt/classicstyle.h"
 #include "user32/qt/formbuilder.h"
 #include "user32/qt/formpalette.h"
@@ -124,6 +125,7 @@ bool qtdialogbackend::waitforinput() {
 void useqtbackend() {
   if (QStyle* classic = classicstyle::create()) QApplication::setStyle(classic);
   takeformpalette();
+  useaccessibleradiobuttons();
   thebackend().idle = nullptr;
   setdialogbackend(&thebackend());
 }
