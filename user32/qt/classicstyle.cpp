@@ -81,3 +81,11 @@ void classicstyle::drawControl(ControlElement element, const QStyleOption* optio
   }
   QProxyStyle::drawControl(element, option, painter, widget);
 }
+
+void classicstyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+  if (element == PE_IndicatorRadioButton && indicators.draw(*baseStyle(), option, painter, widget)) {
+    return;
+  }
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}

@@ -1,8 +1,10 @@
 // The application's look: Qt's classic "windows" style the form was drawn for, with the
-// menu bar's overflow arrow fetched only if that button is ever drawn, and the menu bar's
-// items on the bar's own background.
+// menu bar's overflow arrow fetched only if that button is ever drawn, the menu bar's
+// items on the bar's own background, and each look of a radio indicator drawn once.
 #pragma once
 #include <QProxyStyle>
+
+#include "user32/qt/indicatorcache.h"
 
 class classicstyle : public QProxyStyle {
  public:
@@ -22,6 +24,14 @@ class classicstyle : public QProxyStyle {
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
 
+  // Radio indicators come from indicatorcache: the same pixels, drawn once a look.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+  // The looks of radio indicator drawn so far, each kept as an image.
+  std::size_t cachedindicators() const { return indicators.images(); }
+
  private:
   explicit classicstyle(QStyle* windowsstyle);
+
+  mutable indicatorcache indicators;  // filled while drawing, which Qt asks of a const style
 };
