@@ -44,21 +44,30 @@ void buildmenu(formdialog* window, HWND dialog) {
   window->layout()->setMenuBar(bar);
 }
 
+// The widget for a control, made in the state its record has: its text, and disabled or
+// checked where the record is. Each is set once, so nothing is laid out twice.
 QWidget* buildcontrol(HWND control, QWidget* client) {
   const controltemplate& row = *control->source;
   const QString caption = latin1(control->text);
   switch (row.kind) {
     case controlkind::groupbox:
       return new QGroupBox(caption, client);
-    case controlkind::radiobutton:
-      return new formradiobutton(caption, client);
-    case controlkind::edit:
-      return new formedit(client);
+    case controlkind::radiobutton: {
+      auto* button = new formradiobutton(caption, client);
+      if (control->checked) button->setChecked(true);
+      return button;
+    }
+    case controlkind::edit: {
+      auto* edit = new formedit(client);
+      if (!caption.isEmpty()) edit->setText(caption);
+      return edit;
+    }
     case controlkind::label: {
-      auto* label = new QLabel(caption, client);
+      auto* label = new QLabel(client);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);  // left-aligned static text breaks at words
+      label->setText(caption);
       return label;
     }
     case controlkind::pushbutton:
@@ -131,20 +140,19 @@ formdialog* buildformdialog(HWND dialog) {
   QWidget* client = window->clientarea();
   client->setFixedSize(dialogxtopixels(units, source.width),
                        dialogytopixels(units, source.height));
-  for (HWND control : dialog->children) {
-    if (control->source == nullptr) continue;
-    QWidget* widget = buildcontrol(control, client);
-    if (widget == nullptr) continue;
-    const controltemplate& row = *control->source;
-    widget->setGeometry(dialogrecttopixels(units, row.x, row.y, row.width, row.height));
-    bindrecord(widget, control);
-    forwardoperatoractions(widget, keys);
-    mirrorrecord(control);
-  }
-  // Group boxes are plain frames behind the controls they surround.
-  for (HWND control : dialog->children) {
-    if (control->source != nullptr && control->source->kind == controlkind::groupbox) {
-      if (QWidget* widget = viewof(control)) widget->lower();
+  // Group boxes first: they are plain frames behind the controls they surround, and Qt
+  // paints siblings in the order they were made. Tab order is set apart.
+  for (const bool groupboxes : {true, false}) {
+    for (HWND control : dialog->children) {
+      if (control->source == nullptr) continue;
+      if ((control->source->kind == controlkind::groupbox) != groupboxes) continue;
+      QWidget* widget = buildcontrol(control, client);
+      if (widget == nullptr) continue;
+      const controltemplate& row = *control->source;
+      widget->setGeometry(dialogrecttopixels(units, row.x, row.y, row.width, row.height));
+      if (!control->enabled) widget->setEnabled(false);
+      bindrecord(widget, control);
+      forwardoperatoractions(widget, keys);
     }
   }
   settaborder(dialog);
