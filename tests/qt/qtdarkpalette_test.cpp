@@ -162,6 +162,35 @@ TEST_P(schemedform, TheMenuBarHasNoPatchBehindItsItems) {
 INSTANTIATE_TEST_SUITE_P(schemes, schemedform, ::testing::ValuesIn(schemes),
                          [](const auto& info) { return info.param.name; });
 
+// WCAG's contrast ratios, as its own examples and tools give them.
+struct contrastcase {
+  std::string name;
+  const char *one, *other;
+  double ratio;
+};
+void PrintTo(const contrastcase& c, std::ostream* out) { *out << c.name; }
+
+const contrastcase contrastcases[] = {
+    {"blackonwhite", "#000000", "#ffffff", 21.0},
+    {"same", "#808080", "#808080", 1.0},
+    {"greyonwhite", "#767676", "#ffffff", 4.54},
+    {"eitherorder", "#ffffff", "#767676", 4.54},
+    {"darkgrey", "#595959", "#ffffff", 7.0},
+    {"blue", "#0000ff", "#ffffff", 8.59},
+    {"red", "#ff0000", "#ffffff", 4.0},
+    {"adwaitawindowandbase", "#323232", "#242424", 1.21},
+};
+
+class contrastratios : public ::testing::TestWithParam<contrastcase> {};
+
+TEST_P(contrastratios, areWCAGs) {
+  EXPECT_NEAR(contrastratio(QColor(GetParam().one), QColor(GetParam().other)), GetParam().ratio,
+              0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(colours, contrastratios, ::testing::ValuesIn(contrastcases),
+                         [](const auto& info) { return info.param.name; });
+
 // The light default is what the classic style was made for: its palette stays as it is.
 TEST(formpalette, leavesapalettethatneedsnothingasitis) {
   const QPalette light = paletteof(schemes[2]);

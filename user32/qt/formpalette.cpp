@@ -2,13 +2,31 @@
 #include "user32/qt/formpalette.h"
 
 #include <QApplication>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
+// x to the power 2.4 for x in [0, 1], as x squared times the fifth root of x squared, the
+// root by Newton's steps from above. Not std::pow: the first call of libm's touches a
+// quarter of a megabyte of its tables, a tenth of what the form's start may take beyond
+// the plain Qt form's.
+double power24(double x) {
+  const double square = x * x;
+  if (square <= 0) return 0;
+  double root = 1;  // at or above the fifth root of any square of [0, 1]
+  for (int step = 0; step < 64; ++step) {
+    const double fourth = root * root * root * root;
+    const double next = (4 * root + square / fourth) / 5;
+    if (next >= root) break;  // no longer falling: as near as a double comes
+    root = next;
+  }
+  return square * root;
+}
+
+// A channel of sRGB made linear, as WCAG defines relative luminance.
 double channel(int value) {
   const double c = value / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  return c <= 0.04045 ? c / 12.92 : power24((c + 0.055) / 1.055);
 }
 
 double luminance(const QColor& colour) {
@@ -19,7 +37,7 @@ double luminance(const QColor& colour) {
 QColor mix(const QColor& from, const QColor& to, double share) {
   const QColor a = from.toRgb(), b = to.toRgb();
   auto between = [share](int x, int y) {
-    return static_cast<int>(std::lround(x + (y - x) * share));
+    return static_cast<int>(x + (y - x) * share + 0.5);  // 0 to 255: no negative to round
   };
   return QColor(between(a.red(), b.red()), between(a.green(), b.green()),
                 between(a.blue(), b.blue()));
