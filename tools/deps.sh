@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# Usage: tools/deps.sh build|test|windows|bench|package|fuzz ...
+# Usage: tools/deps.sh build|test|windows|bench|package|screenshots|fuzz ...
 set -euo pipefail
 
 packages_for() {
@@ -25,6 +25,9 @@ packages_for() {
     # Checking the desktop files and making the Debian package (dpkg-shlibdeps and file).
     package) echo "cmake ninja-build g++ qt6-base-dev librsvg2-bin appstream desktop-file-utils" \
                   "shared-mime-info dpkg-dev file" ;;
+    # tools/screenshots.sh: an X server, a window manager to frame the window, xdotool to
+    # act as the operator, ImageMagick's import and convert, and xprop and xwininfo.
+    screenshots) echo "xvfb openbox xdotool imagemagick x11-utils" ;;
     # tools/fuzz.sh: clang and its runtime libraries, which carry libFuzzer.
     fuzz) echo "cmake ninja-build clang libclang-rt-14-dev qt6-base-dev" ;;
     *) echo "tools/deps.sh: unknown set '$1'" >&2; exit 2 ;;

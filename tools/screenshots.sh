@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the Linux window: docs/linux.png, the window as it
+# starts, and docs/linux-results.png, the results box of the README's worked example. Both
+# with their title bar and icon, on an Xvfb server of their own with openbox as the window
+# manager, in the desktop's default font and colours.
+# Usage: tools/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh build screenshots
+cmake --preset default >/dev/null
+cmake --build --preset default --target compcalc
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 2>/dev/null &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$scratch/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+mkdir -m 700 "$scratch/runtime"
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch/runtime" build/compcalc &
+pids+=($!)
+
+# The id of the first window titled exactly so, once it is mapped and framed.
+windowtitled() {
+  for _ in $(seq 100); do
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '='; then
+      echo "$id"
+      return
+    fi
+    sleep 0.1
+  done
+  echo "no window titled \"$1\" appeared" >&2
+  exit 1
+}
+
+# The window's client area on the screen: x y width height.
+clientof() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                           /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Crops the screen to the window with its frame into the file.
+shoot() {
+  local x y w h left right top bottom
+  read -r x y w h < <(clientof "$1")
+  IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  import -window root "$scratch/screen.png"
+  convert "$scratch/screen.png" -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
+    +repage -strip "$2"
+}
+
+form=$(windowtitled "Engine Compression Calculator")
+sleep 0.5
+shoot "$form" docs/linux.png
+
+# The form is 264 by 375 dialog units below its menu bar; its width gives the width unit,
+# and the height unit is the one that leaves a menu bar of less than a unit's height.
+read -r formx formy formwidth formheight < <(clientof "$form")
+unitx=$((formwidth * 4 / 264))
+unity=$((formheight * 8 / 375))
+menubar=$((formheight - (375 * unity + 4) / 8))
+# Clicks the middle of the control at x, y, width, height in dialog units.
+clickat() {
+  xdotool mousemove $((formx + ($1 + $3 / 2) * unitx / 4)) \
+    $((formy + menubar + ($2 + $4 / 2) * unity / 8)) click 1
+  sleep 0.3
+}
+
+# The README's worked example: bore 3.875, stroke 4.250, an empty dome volume, 85cc, the
+# piston at zero and the gasket at .030 as they start, 30 for the intake closing; Enter.
+clickat 80 15 40 16     # bore 3.875
+clickat 212 30 40 16    # stroke 4.250
+clickat 20 110 70 16    # dome volume
+clickat 212 125 45 16   # 85cc (TC)
+clickat 125 243 25 10   # intake closing
+xdotool type --delay 80 30
+xdotool key Return
+box=$(windowtitled "Calculation Results")
+sleep 0.5
+shoot "$box" docs/linux-results.png
+xdotool key Return
+echo "docs/linux.png and docs/linux-results.png taken"
