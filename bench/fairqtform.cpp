@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -90,8 +91,8 @@ const control form[] = {
     {kind::edit, "", 125, 243, 25, 10, plain, "Intake Valve .053 Close Timing"},
     {kind::label, "Connecting Rod Length:", 20, 258, 105, 16, plain},
     {kind::edit, "", 125, 258, 25, 10, plain, "Connecting Rod Length"},
-    {kind::label, "Enter These Values to Calculate Corrected Compression Ratio (Optional)", 20,
-     273, 230, 16, plain},
+    {kind::label, "Enter These Values to Calculate Corrected Compression Ratio (Optional)", 20, 273,
+     230, 16, plain},
     {kind::label, "Common Rod Lengths:", 20, 288, 230, 16, plain},
     {kind::label, "Sportster/XB12: 6.926    XB9: 7.270", 30, 303, 220, 16, plain},
     {kind::label, "Evo Big Twin: 7.440      Twin Cam: 7.666", 30, 318, 220, 16, plain},
@@ -137,7 +138,8 @@ baseunits fitting(baseunits units, const QFont& font, const QStyle& style) {
                        : item.type == kind::button ? button
                                                    : -1;
     if (beside >= 0) {
-      captions.push_back({item.width, beside + metrics.horizontalAdvance(QString::fromLatin1(item.text))});
+      captions.push_back(
+          {item.width, beside + metrics.horizontalAdvance(QString::fromLatin1(item.text))});
     }
   }
   const auto allfit = [&captions](const baseunits& tried) {
@@ -159,9 +161,12 @@ QRect pixels(const baseunits& units, const control& item) {
 QWidget* makecontrol(const control& item, QWidget* parent) {
   const QString text = QString::fromLatin1(item.text);
   switch (item.type) {
-    case kind::group: return new QGroupBox(text, parent);
-    case kind::radio: return new QRadioButton(text, parent);
-    case kind::edit: return new QLineEdit(text, parent);
+    case kind::group:
+      return new QGroupBox(text, parent);
+    case kind::radio:
+      return new QRadioButton(text, parent);
+    case kind::edit:
+      return new QLineEdit(text, parent);
     case kind::label: {
       auto* label = new QLabel(text, parent);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -177,11 +182,23 @@ QWidget* makecontrol(const control& item, QWidget* parent) {
   return nullptr;
 }
 
+// The program's menus (resources/compcalc.rc), Open and Save on Ctrl+O and Ctrl+S as its
+// accelerators have them; an item the plain form has no dialog for does nothing.
 void addmenus(QDialog& dialog, QVBoxLayout* layout) {
   auto* bar = new QMenuBar(&dialog);
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Open Build..."))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  file->addAction(QStringLiteral("&Save Build"))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  file->addAction(QStringLiteral("Save Build &As..."));
+  file->addSeparator();
   QObject::connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, &dialog,
                    &QDialog::reject);
+  QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+  tools->addAction(QStringLiteral("&Intake Closing from Cam Card..."));
+  tools->addAction(QStringLiteral("&Target Compression..."));
+  tools->addAction(QStringLiteral("Cranking at &Altitude..."));
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   QObject::connect(help->addAction(QStringLiteral("&About...")), &QAction::triggered, &dialog,
                    [&dialog] {
