@@ -175,7 +175,7 @@ bool readcontrol(statement s, dialogtemplate* dialog) {
   if (c.id < 0) return s.fail("a negative control id");
   if (s.peek(tokenkind::comma) && !(s.comma() && controlflags(s, &c))) return false;
   if (!s.end()) return false;
-  dialog->controls.push_back(c);
+  dialog->controls.push_back(std::move(c));
   return true;
 }
 
@@ -251,9 +251,9 @@ bool readpopup(scriptreader& r, statement s, std::vector<menutemplate>* menu) {
       return false;
     }
     if (!item.end()) return false;
-    popup.items.push_back(m);
+    popup.items.push_back(std::move(m));
   }
-  menu->push_back(popup);
+  menu->push_back(std::move(popup));
   return true;
 }
 
@@ -317,7 +317,7 @@ bool readtoplevel(scriptreader& r, scriptcontents* found) {
     if (!readdialog(r, s, &d)) return false;
     for (const dialogtemplate& other : found->dialogs)
       if (other.id == d.id) return s.fail("dialog " + std::to_string(d.id) + " is defined twice");
-    found->dialogs.push_back(d);
+    found->dialogs.push_back(std::move(d));
     return true;
   }
   return s.fail(type.text +

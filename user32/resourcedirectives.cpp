@@ -142,7 +142,7 @@ bool readtext(preprocessor& p, const std::string& text, const std::string& file)
     if (!file.empty())
       return fail(p, place, "a header the script includes holds only #define lines and comments");
     replacenames(p, &statement.tokens);
-    p.lines->push_back(statement);
+    p.lines->push_back(std::move(statement));
   }
   return true;
 }

@@ -109,7 +109,7 @@ bool tokeniseline(const std::string& s, const std::string& place,
       *error = lineerror(place, std::string("unexpected character '") + c + "'");
       return false;
     }
-    tokens->push_back(token);
+    tokens->push_back(std::move(token));
   }
   return true;
 }
