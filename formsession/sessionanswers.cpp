@@ -34,7 +34,7 @@ int answermessagebox(std::FILE* in, std::FILE* out, const int* buttons, int coun
   std::fputs("\n", out);
   std::fflush(out);
   std::string line;
-  while (readsessioncommand(in, &line)) {
+  while (readsessioncommand(in, out, &line)) {
     for (int i = 0; i < count; ++i) {
       const buttonname* name = nameof(buttons[i]);
       if (name != nullptr && line == std::string("answer ") + name->answer) return buttons[i];
@@ -48,7 +48,7 @@ bool answerfiledialog(std::FILE* in, std::FILE* out, bool save, std::string* pat
   std::fputs(save ? "[save file]\n" : "[open file]\n", out);
   std::fflush(out);
   std::string line;
-  while (readsessioncommand(in, &line)) {
+  while (readsessioncommand(in, out, &line)) {
     if (line == "cancel") return false;
     if (line.size() > 5 && line.compare(0, 5, "file ") == 0) {
       *path = line.substr(5);

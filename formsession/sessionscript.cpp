@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form/ids.h"
+#include "formsession/escape.h"
 
 namespace {
 
@@ -20,14 +21,44 @@ void releaseheldkeys() {
   heldkeys = false;
 }
 
-// Reads one line without its line ending; false at the end of the input.
-bool readline(std::FILE* in, std::string* line) {
+// The longest line formsession takes: a longer one is refused without being kept, so no
+// input can make it hold more than this.
+constexpr std::size_t longestline = 65536;
+
+enum class lineread { line, toolong, end };
+
+// Reads on through the line that c (the last byte read) is part of, in a fixed buffer.
+void skipline(std::FILE* in, int c) {
+  char rest[4096];
+  while (c != '\n' && c != EOF) {
+    // fgets writes its terminator in the last byte only when it filled the buffer; a
+    // read that stopped earlier met the line's end or the input's (bytes may be NUL, so
+    // the length of what it read cannot tell).
+    rest[sizeof rest - 1] = 1;
+    if (std::fgets(rest, sizeof rest, in) == nullptr) return;
+    if (rest[sizeof rest - 1] != 0 || rest[sizeof rest - 2] == '\n') return;
+  }
+}
+
+// Reads one line without its line ending (LF, or CR LF), byte by byte; a line longer than
+// longestline is read through to its end and reported as toolong.
+lineread readline(std::FILE* in, std::string* line) {
   line->clear();
-  int c;
-  while ((c = std::fgetc(in)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
-  if (c == EOF && line->empty()) return false;
+  int c = 0;
+  // One byte more than the limit, which may be the CR of a CR LF.
+  while (line->size() <= longestline && (c = std::fgetc(in)) != EOF && c != '\n')
+    line->push_back(static_cast<char>(c));
+  if (line->size() > longestline) {
+    c = std::fgetc(in);
+    if ((c != '\n' && c != EOF) || line->back() != '\r') {
+      skipline(in, c);
+      line->clear();
+      return lineread::toolong;
+    }
+  }
+  if (c == EOF && line->empty()) return lineread::end;
   if (!line->empty() && line->back() == '\r') line->pop_back();
-  return true;
+  return lineread::line;
 }
 
 bool isblank(const std::string& line) {
@@ -168,20 +199,35 @@ bool runcommand(std::FILE* out, const std::string& line) {
 
 }  // namespace
 
-bool readsessioncommand(std::FILE* in, std::string* line) {
-  while (readline(in, line))
-    if (!isblank(*line) && (*line)[0] != '#') return true;
-  return false;
+bool readsessioncommand(std::FILE* in, std::FILE* out, std::string* line) {
+  for (;;) {
+    lineread read = readline(in, line);
+    if (read == lineread::end) return false;
+    if (read == lineread::toolong) {
+      std::fprintf(out, "refused: a line longer than %d bytes\n",
+                   static_cast<int>(longestline));
+      std::fflush(out);
+      continue;
+    }
+    if (isblank(*line) || (*line)[0] == '#') continue;
+    // A NUL would end the text a command passes on, so part of the line would be carried
+    // out as if it were the whole of it.
+    if (line->find('\0') != std::string::npos) {
+      refusesessionline(out, *line);
+      continue;
+    }
+    return true;
+  }
 }
 
 void refusesessionline(std::FILE* out, const std::string& line) {
-  std::fprintf(out, "refused: %s\n", line.c_str());
+  std::fprintf(out, "refused: %s\n", escapedtext(line).c_str());
   std::fflush(out);
 }
 
 bool runsessionline(std::FILE* in, std::FILE* out) {
   std::string line;
-  if (!readsessioncommand(in, &line)) return false;
+  if (!readsessioncommand(in, out, &line)) return false;
   releaseheldkeys();
   if (!runcommand(out, line)) refusesessionline(out, line);
   std::fflush(out);

@@ -28,9 +28,10 @@ HWND addresseddialog();
 // are skipped). Returns false at the end of the input.
 bool runsessionline(std::FILE* in, std::FILE* out);
 
-// The next command line, blank and # lines skipped; false at the end of the input. And
-// the line that tells the operator could not do one.
-bool readsessioncommand(std::FILE* in, std::string* line);
+// The next command line, blank and # lines skipped; false at the end of the input. A line
+// longer than 65536 bytes or holding a NUL is refused on out and skipped. And the line that
+// tells the operator could not do one, its bytes escaped as the clipboard's are.
+bool readsessioncommand(std::FILE* in, std::FILE* out, std::string* line);
 void refusesessionline(std::FILE* out, const std::string& line);
 
 // What the operator answers inside a call of the program that waits for them, the same

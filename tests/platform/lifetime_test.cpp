@@ -200,6 +200,7 @@ class boxes : public memorydialog {
 };
 
 TEST_F(boxes, AreRecordedPassedToTheHookAndAnsweredWithOk) {
+  recordmessageboxes();
   EXPECT_EQ(MessageBoxA(dialog, "Bore is not valid", "Error", MB_ICONERROR), IDOK);
   EXPECT_EQ(MessageBoxA(nullptr, "text", nullptr, MB_OK), IDOK);
   const std::vector<shownmessagebox>& shown = shownmessageboxes();
@@ -212,6 +213,20 @@ TEST_F(boxes, AreRecordedPassedToTheHookAndAnsweredWithOk) {
   EXPECT_EQ(shown[1].caption, "Error") << "a box without a caption is titled Error";
   EXPECT_EQ(hooked, (std::vector<std::string>{"Error", "Error"}));
   clearshownmessageboxes();
+  EXPECT_TRUE(shownmessageboxes().empty());
+}
+
+// formsession shows a box on every press: kept unasked, a long session would grow without end.
+TEST_F(boxes, AreKeptOnlyForACallerThatAsksUntilTheBackendIsInstalledAgain) {
+  EXPECT_EQ(MessageBoxA(dialog, "Bore is not valid", "Error", MB_ICONERROR), IDOK);
+  EXPECT_EQ(hooked, (std::vector<std::string>{"Error"})) << "the hook sees every box";
+  EXPECT_TRUE(shownmessageboxes().empty());
+  recordmessageboxes();
+  MessageBoxA(dialog, "kept", "Results", MB_OK);
+  ASSERT_EQ(shownmessageboxes().size(), 1u);
+  useinmemorybackend();
+  EXPECT_TRUE(shownmessageboxes().empty());
+  MessageBoxA(nullptr, "not kept", "Results", MB_OK);
   EXPECT_TRUE(shownmessageboxes().empty());
 }
 

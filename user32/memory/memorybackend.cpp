@@ -1,6 +1,6 @@
 // The in-memory backend: the window records are the whole dialog. Message boxes are
-// recorded and answered by the hooks, file dialogs too; waiting for input asks the idle
-// hook.
+// answered by the hooks, file dialogs too, and kept only for a caller that asked (a long
+// session would otherwise grow without end); waiting for input asks the idle hook.
 #include "user32/memory/memorybackend.h"
 
 #include "user32/backend.h"
@@ -13,6 +13,7 @@ class memorybackend final : public dialogbackend {
   memorybackendhooks hooks;
   std::vector<shownmessagebox> boxes;
   bool failnextcreation = false;
+  bool recording = false;
 
   bool created(HWND dialog) override {
     bool fail = failnextcreation;
@@ -26,8 +27,8 @@ class memorybackend final : public dialogbackend {
     if (hooks.destroyed) hooks.destroyed(dialog);
   }
   int messagebox(HWND owner, const char* text, const char* caption, UINT type) override {
-    boxes.push_back({owner, caption, text, type});
-    shownmessagebox shown = boxes.back();  // a hook may clear the record
+    shownmessagebox shown{owner, caption, text, type};
+    if (recording) boxes.push_back(shown);  // before the hook, which may clear the record
     if (hooks.messagebox) hooks.messagebox(shown);
     int buttons[3];
     int count = messageboxbuttons(type, buttons);
@@ -55,9 +56,13 @@ void useinmemorybackend(memorybackendhooks hooks) {
   b.hooks = std::move(hooks);
   b.boxes.clear();
   b.failnextcreation = false;
+  b.recording = false;
   setdialogbackend(&b);
 }
 
+void recordmessageboxes() {
+  backend().recording = true;
+}
 const std::vector<shownmessagebox>& shownmessageboxes() {
   return backend().boxes;
 }

@@ -39,7 +39,11 @@ struct memorybackendhooks {
 // empty queue ends the loop at once.
 void useinmemorybackend(memorybackendhooks hooks = {});
 
-// Every message box shown since the backend was installed or the record cleared.
+// Keeps every message box shown from now on, until the backend is installed again; a
+// caller that does not ask keeps nothing, and a session of any length runs in flat memory.
+void recordmessageboxes();
+// Every message box shown while recording since the backend was installed or the record
+// was cleared.
 const std::vector<shownmessagebox>& shownmessageboxes();
 void clearshownmessageboxes();
 
