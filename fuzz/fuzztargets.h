@@ -13,3 +13,6 @@ std::string fuzzbuildtext(const std::uint8_t* data, std::size_t size);
 
 // The bytes as a formsession script, played through WinMain on the in-memory dialog.
 std::string fuzzsession(const std::uint8_t* data, std::size_t size);
+
+// The bytes as a resource script, read with the program's own includes.
+std::string fuzzresourcescript(const std::uint8_t* data, std::size_t size);

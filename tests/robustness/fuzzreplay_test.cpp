@@ -17,7 +17,7 @@
 namespace {
 
 struct keptinput {
-  std::string target;  // "decimalreader", "buildtext" or "session"
+  std::string target;  // "decimalreader", "buildtext", "session" or "resourcescript"
   std::filesystem::path file;
 };
 
@@ -47,6 +47,8 @@ std::vector<keptinput> keptinputs() {
   addfiles(&inputs, "buildtext", COMPCALC_SESSION_FOLDER "/builds");
   addfiles(&inputs, "session", COMPCALC_SESSION_FOLDER, ".session");
   addfiles(&inputs, "session", fuzz / "regressions" / "session");
+  addfiles(&inputs, "resourcescript", fuzz / "seeds" / "resourcescript");
+  addfiles(&inputs, "resourcescript", fuzz / "regressions" / "resourcescript");
   return inputs;
 }
 
@@ -67,9 +69,10 @@ TEST_P(fuzzreplay, issound) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::string& target = GetParam().target;
-  std::string fault = target == "session"     ? fuzzsession(data, bytes.size())
-                      : target == "buildtext" ? fuzzbuildtext(data, bytes.size())
-                                              : fuzzdecimalreader(data, bytes.size());
+  std::string fault = target == "session"          ? fuzzsession(data, bytes.size())
+                      : target == "buildtext"      ? fuzzbuildtext(data, bytes.size())
+                      : target == "resourcescript" ? fuzzresourcescript(data, bytes.size())
+                                                   : fuzzdecimalreader(data, bytes.size());
   EXPECT_EQ(fault, "");
 }
 
