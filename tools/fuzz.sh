@@ -39,7 +39,9 @@ for target in "${targets[@]}"; do
 done
 for target in "${targets[@]}"; do
   echo "== $target"
-  grep -E '^(stat::number_of_executed_units|Done |#[0-9]+ +DONE)' "build-fuzz/$target.log" || true
+  # The executions, and the last progress line's coverage (cov: edges, ft: features).
+  grep -E '^(stat::number_of_executed_units|Done )' "build-fuzz/$target.log" || true
+  grep -E '^#[0-9]+' "build-fuzz/$target.log" | tail -1 || true
   if grep -qE '^(==[0-9]+==ERROR|SUMMARY|fault:|artifact_prefix.*Test unit written)' "build-fuzz/$target.log"; then
     tail -30 "build-fuzz/$target.log"
     echo "FAILED: fuzz$target; its input is in build-fuzz/findings/$target/"
