@@ -159,4 +159,12 @@ TEST(sessionlimits, RefusedLinesEchoWhatWasReadByteForByte) {
   }
 }
 
+// The lines that answer a file dialog are read the same way: a NUL would cut the path, so
+// the line is refused and the dialog waits for its answer.
+TEST(sessionlimits, AFileDialogRefusesAPathHoldingANul) {
+  runresult run = runbytes(std::string("menu open\nfile x\0y\ncancel\nshow 800\n", 35));
+  EXPECT_EQ(run.output,
+            "[open file]\nrefused: file x\\x00y\n800 text=\"\" enabled=1 checked=0\n");
+}
+
 }  // namespace
