@@ -32,6 +32,14 @@ class dialogbackend {
   // message, i.e. until inputwaiting() (or nothing more will come: then return false and
   // the loop ends with 0).
   virtual bool waitforinput() = 0;
+  // Whether the text would show whole in the edit, which has no auto-scroll: characters
+  // typed or pasted go in only as far as they fit (editcontrol.cpp).
+  virtual bool textfits(HWND edit, const std::string& text) = 0;
+  // The dialog's menu became active or left, or moved within (user32/menus.h).
+  virtual void menuchanged(HWND dialog) = 0;
+  // The clipboard's text: the in-memory backend keeps it, the Qt backend is the desktop's.
+  virtual void setclipboardtext(const std::string& text) = 0;
+  virtual std::string clipboardtext() = 0;
 };
 
 // Chooses the backend; the layer does not own it. Must be set before the dialog is created.

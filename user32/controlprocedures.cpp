@@ -1,6 +1,7 @@
 // The procedures of the form's control classes: what a button and an edit do with the
 // messages sent or dispatched to them, the operator's input from a backend among them.
-// Labels and group boxes answer nothing.
+// Labels and group boxes answer nothing of their own; keys no control takes get the
+// system's default handling, which may activate the menu.
 #include "user32/layer.h"
 
 namespace {
@@ -25,7 +26,28 @@ void takeoperatortext(HWND edit, LPARAM serial) {
 
 }  // namespace
 
-LRESULT controlprocedure(HWND control, UINT message, WPARAM, LPARAM lparam) {
+bool buttonkey(HWND button, UINT message, WPARAM wparam) {
+  bool isbutton = isradio(button) || ispushbutton(button);
+  if (!isbutton || wparam != VK_SPACE) return false;
+  // Space pushes the button down and clicks it as it comes up, as the mouse does.
+  if (message == WM_KEYDOWN) {
+    button->pushed = true;
+    return true;
+  }
+  if (message == WM_KEYUP) {
+    bool pushed = button->pushed;
+    button->pushed = false;
+    if (pushed) clickcontrol(button);
+    return true;
+  }
+  return false;
+}
+
+LRESULT controlprocedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  if (systemkey(control, message, wparam, lparam)) return 0;
+  if (isedit(control) && editprocedure(control, message, wparam, lparam, &result)) return result;
+  if (buttonkey(control, message, wparam)) return 0;
   switch (message) {
     case BM_CLICK:
       clickcontrol(control);  // nothing for a control that is no button

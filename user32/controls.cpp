@@ -18,6 +18,10 @@ bool isradio(HWND control) {
 bool isedit(HWND control) {
   return livecontrol(control) && control->source->kind == controlkind::edit;
 }
+bool ispushbutton(HWND control) {
+  return livecontrol(control) && (control->source->kind == controlkind::pushbutton ||
+                                  control->source->kind == controlkind::defpushbutton);
+}
 
 HWND GetDlgItem(HWND dialog, int id) {
   return findcontrol(dialog, id);

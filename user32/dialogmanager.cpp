@@ -1,12 +1,8 @@
 // The dialog manager's handling of the operator's actions on every backend: clicks, typing,
-// commands, focus and closing. It runs when the program's loop delivers the operator's input.
+// commands and closing. It runs when the program's loop delivers the operator's input.
 #include "user32/layer.h"
 
 namespace {
-
-bool cantakefocus(HWND control) {
-  return livecontrol(control) && control->enabled && control->visible && control->source->tabstop;
-}
 
 // Auto radio buttons are exclusive within their group: checking one unchecks the others.
 void checkwithingroup(HWND radio) {
@@ -18,34 +14,7 @@ void checkwithingroup(HWND radio) {
   }
 }
 
-// The enabled tab stop after (step +1) or before (-1) `from` in template order, wrapping;
-// from nullptr, the first or the last one.
-HWND tabstopbeside(HWND dialog, HWND from, long step) {
-  if (!livedialog(dialog)) return nullptr;
-  const std::vector<HWND>& controls = dialog->children;
-  long count = static_cast<long>(controls.size());
-  long at = step > 0 ? -1 : count;
-  for (long i = 0; i < count; ++i)
-    if (controls[i] == from) at = i;
-  for (long moved = 1; moved <= count; ++moved) {
-    HWND candidate = controls[((at + step * moved) % count + count) % count];
-    if (cantakefocus(candidate)) return candidate;
-  }
-  return nullptr;
-}
-
 }  // namespace
-
-std::vector<HWND> dialoggroup(HWND control) {
-  const std::vector<HWND>& controls = control->parent->children;
-  size_t at = 0;
-  while (controls[at] != control) ++at;
-  size_t first = at;
-  while (first > 0 && !controls[first]->source->groupstart) --first;
-  size_t end = at + 1;
-  while (end < controls.size() && !controls[end]->source->groupstart) ++end;
-  return std::vector<HWND>(controls.begin() + first, controls.begin() + end);
-}
 
 void sendcommand(HWND dialog, int id, int notification, HWND control) {
   sendtoprocedure(dialog, WM_COMMAND, MAKEWPARAM(id, notification),
@@ -62,20 +31,6 @@ void closedialog(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   // The close box arrives as SC_CLOSE, which becomes WM_CLOSE, which becomes IDCANCEL.
   if (message == WM_SYSCOMMAND && sendtoprocedure(dialog, WM_CLOSE, 0, 0)) return;
   sendcommand(dialog, IDCANCEL, BN_CLICKED, findcontrol(dialog, IDCANCEL));
-}
-
-void setfocus(HWND dialog, HWND control) {
-  if (!livedialog(dialog) || dialog->focus == control) return;
-  if (control && (control->parent != dialog || !control->enabled)) return;
-  dialog->focus = control;
-  notifychanged(dialog);
-}
-
-HWND nexttabstop(HWND dialog, HWND from) {
-  return tabstopbeside(dialog, from, 1);
-}
-HWND previoustabstop(HWND dialog, HWND from) {
-  return tabstopbeside(dialog, from, -1);
 }
 
 bool clickcontrol(HWND control) {
@@ -96,6 +51,7 @@ bool typeintocontrol(HWND edit, const char* text) {
   setfocus(edit->parent, edit);
   // The view already shows what the operator typed: only the record and the dialog learn it.
   edit->text = text ? text : "";
+  edit->selectionanchor = edit->caret = edit->text.size();
   sendcommand(edit->parent, edit->id, EN_CHANGE, edit);
   return true;
 }

@@ -1,6 +1,6 @@
 // The dialog manager's keyboard: Enter and Escape as commands 1 and 2, Tab and Shift+Tab
-// through the tab stops, arrow keys choosing auto radio buttons within their group, and the
-// close box.
+// through the tab stops, the arrow keys through the controls of a group (choosing an auto
+// radio button they move onto), and the close box. Every other key is the control's.
 #include "user32/layer.h"
 
 namespace {
@@ -15,25 +15,27 @@ HWND defaultbutton(HWND dialog) {
 // a disabled default button makes Enter do nothing.
 void pressenter(HWND dialog) {
   HWND button = dialog->focus;
-  if (!button || (button->source->kind != controlkind::pushbutton &&
-                  button->source->kind != controlkind::defpushbutton))
-    button = defaultbutton(dialog);
+  if (!ispushbutton(button)) button = defaultbutton(dialog);
   if (button && !button->enabled) return;
   sendcommand(dialog, button ? button->id : IDOK, BN_CLICKED, button);
 }
 
-// The next (step +1) or previous (-1) enabled auto radio button of the focused one's group,
-// in template order and wrapping.
-HWND radiobeside(HWND radio, int step) {
-  std::vector<HWND> group = dialoggroup(radio);
-  long size = static_cast<long>(group.size());
-  long at = 0;
-  while (group[at] != radio) ++at;
-  for (long moved = 1; moved < size; ++moved) {
-    HWND candidate = group[((at + step * moved) % size + size) % size];
-    if (isradio(candidate) && candidate->enabled) return candidate;
+// An edit moves its caret with the arrow keys; every other control hands them on.
+bool wantsarrows(HWND control) {
+  return isedit(control);
+}
+
+// The arrow keys go round the group: onto a radio button the focus moves, and an unchecked
+// auto radio button is clicked; onto anything else the focus moves as Tab moves it.
+void pressarrow(HWND dialog, HWND focus, bool previous) {
+  HWND next = GetNextDlgGroupItem(dialog, focus, previous ? TRUE : FALSE);
+  if (next == nullptr) return;
+  if (isradio(next)) {
+    setfocus(dialog, next);
+    if (!next->checked) clickcontrol(next);
+  } else {
+    movefocus(dialog, next);
   }
-  return nullptr;
 }
 
 BOOL presskey(HWND dialog, WPARAM key) {
@@ -47,18 +49,15 @@ BOOL presskey(HWND dialog, WPARAM key) {
       return TRUE;
     case VK_TAB:
       // Shift as the operator held it when the Tab was read from the queue.
-      setfocus(dialog, GetKeyState(VK_SHIFT) < 0 ? previoustabstop(dialog, focus)
-                                                : nexttabstop(dialog, focus));
+      nextdialogcontrol(dialog, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
       return TRUE;
     case VK_DOWN:
     case VK_RIGHT:
     case VK_UP:
-    case VK_LEFT: {
-      if (!isradio(focus)) return FALSE;
-      HWND chosen = radiobeside(focus, key == VK_DOWN || key == VK_RIGHT ? 1 : -1);
-      clickcontrol(chosen ? chosen : focus);  // focuses it, checks it, sends its command
+    case VK_LEFT:
+      if (focus == nullptr || wantsarrows(focus)) return FALSE;
+      pressarrow(dialog, focus, key == VK_UP || key == VK_LEFT);
       return TRUE;
-    }
   }
   return FALSE;
 }

@@ -31,19 +31,47 @@ void sendcommand(HWND dialog, int id, int notification, HWND control);
 bool isclosemessage(UINT message, WPARAM wparam);
 void closedialog(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
-// The control's dialog group: from the nearest group start at or before it up to the next
-// group start, in template order. Auto radio buttons are exclusive within it.
+// The control's dialog group: from the nearest group start (WS_GROUP) at or before it up
+// to the next group start, in template order and round the end of the dialog. Auto radio
+// buttons are exclusive within it; the arrow keys move within it.
 std::vector<HWND> dialoggroup(HWND control);
 bool isradio(HWND control);
 bool isedit(HWND control);
+bool ispushbutton(HWND control);
 // Writes a window's text; an edit then notifies its dialog (EN_CHANGE), as Win32 edits do.
 void settext(HWND window, const char* text);
 // Moves the keyboard focus to an enabled control of the dialog (or nowhere for nullptr).
 void setfocus(HWND dialog, HWND control);
+// The dialog manager's own move of the focus (Tab, the arrow keys, WM_NEXTDLGCTL): an edit
+// it moves into has its whole text selected.
+void movefocus(HWND dialog, HWND control);
+// WM_NEXTDLGCTL: lparam non-zero moves to the control wparam names; otherwise to the next
+// tab stop, or the previous one for a non-zero wparam.
+void nextdialogcontrol(HWND dialog, WPARAM wparam, LPARAM lparam);
 // The next enabled tab stop after `from` in template order, wrapping; nullptr if none. The
-// previous one before it, for Shift+Tab.
+// previous one before it, for Shift+Tab. An unchecked auto radio button whose group has a
+// checked one is no tab stop: Tab enters a group at its chosen button.
 HWND nexttabstop(HWND dialog, HWND from);
 HWND previoustabstop(HWND dialog, HWND from);
+// The dialog that has the operator's keys: the last one shown that is still visible.
+HWND activedialog();
+void dialogshown(HWND dialog);
+void dialoggone(HWND dialog);
+
+// The default handling of keys that no control takes (DefWindowProc's): Alt pressed and
+// released alone, F10 and Alt with a letter activate the menu of the control's dialog.
+// True when the message was such a key.
+bool systemkey(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// WM_SYSCOMMAND SC_KEYMENU: the menu bar becomes active (key 0) or the menu with that
+// mnemonic opens, and the menu takes the keys until it is left; returns then.
+void trackmenu(HWND dialog, WPARAM key);
+// What an edit does with a message; false when it is none of the edit's.
+bool editprocedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+// What a button does with Space.
+bool buttonkey(HWND button, UINT message, WPARAM wparam);
+// Posts a message ahead of everything queued, as the character TranslateMessage makes is
+// read before the next key.
+void postmessagefirst(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // The messages the layer posts to a control for what the operator did in a backend's view;
 // only the control's procedure knows them. In the range the system keeps for itself, so

@@ -2,7 +2,8 @@
 // message, the key state the operator's key messages leave as they are read, and the
 // backend's wait for the operator when nothing is pending.
 #include <algorithm>
-#include <bitset>
+#include <array>
+#include <cstring>
 #include <deque>
 
 #include "user32/layer.h"
@@ -19,9 +20,10 @@ std::deque<queuedmessage> queue;
 // before it have been read, as on Win32.
 bool quitpending = false;
 int quitcode = 0;
-// The keys held down, as of the last key message of input that was read. Win32 keeps it
-// the same way, which is why posting key messages cannot fake a held Shift.
-std::bitset<256> keysdown;
+// The key state as of the last key message of input that was read: the high bit for a key
+// held down, the low bit toggled at each press. Win32 keeps it the same way, which is why
+// posting key messages cannot fake a held Shift; SetKeyboardState can.
+std::array<BYTE, 256> keystate{};
 
 MSG makemessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   MSG m{};
@@ -34,9 +36,11 @@ MSG makemessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
 
 void readkeystate(const queuedmessage& read) {
   const MSG& m = read.message;
-  if (!read.input || m.wParam >= keysdown.size()) return;
-  if (m.message == WM_KEYDOWN) keysdown.set(m.wParam);
-  if (m.message == WM_KEYUP) keysdown.reset(m.wParam);
+  if (!read.input || m.wParam >= keystate.size()) return;
+  BYTE& key = keystate[m.wParam];
+  if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)
+    key = static_cast<BYTE>((key ^ 0x01) | 0x80);
+  if (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) key = static_cast<BYTE>(key & ~0x80);
 }
 
 // The next message, or the quit message once the queue is empty; false when neither.
@@ -61,7 +65,7 @@ void clearmessagequeue() {
   queue.clear();
   quitpending = false;
   quitcode = 0;
-  keysdown.reset();
+  keystate.fill(0);
   droptypedtexts(nullptr);
 }
 
@@ -114,30 +118,28 @@ BOOL PeekMessageA(MSG* message, HWND, UINT, UINT, UINT remove) {
   return takemessage(message, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
+void postmessagefirst(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (window && !livewindow(window)) return;
+  queue.push_front({makemessage(window, message, wparam, lparam), false});
+}
+
 SHORT GetKeyState(int key) {
-  bool down = key >= 0 && static_cast<size_t>(key) < keysdown.size() &&
-              keysdown.test(static_cast<size_t>(key));
-  return down ? static_cast<SHORT>(-0x8000) : 0;
+  if (key < 0 || static_cast<size_t>(key) >= keystate.size()) return 0;
+  BYTE state = keystate[static_cast<size_t>(key)];
+  // The high bit for a key held down (a negative result), the low bit for a toggled one.
+  return static_cast<SHORT>(((state & 0x80) ? 0x8000 : 0) | (state & 0x01));
 }
 
-// The whole state at once: 256 bytes, the high bit set for a key that is down. Setting it
-// is how a driver of the program holds Ctrl for a key it posts, as on Win32.
-BOOL GetKeyboardState(PBYTE state) {
+BOOL GetKeyboardState(BYTE* state) {
   if (!state) return FALSE;
-  for (size_t key = 0; key < keysdown.size(); ++key) state[key] = keysdown.test(key) ? 0x80 : 0;
+  std::memcpy(state, keystate.data(), keystate.size());
   return TRUE;
 }
 
-BOOL SetKeyboardState(PBYTE state) {
+BOOL SetKeyboardState(BYTE* state) {
   if (!state) return FALSE;
-  for (size_t key = 0; key < keysdown.size(); ++key) keysdown.set(key, (state[key] & 0x80) != 0);
+  std::memcpy(keystate.data(), state, keystate.size());
   return TRUE;
-}
-
-// Keys reach the dialog manager as WM_KEYDOWN; no character messages are made from them,
-// since a backend's edits take the typing themselves and report the text.
-BOOL TranslateMessage(const MSG*) {
-  return FALSE;
 }
 
 LRESULT DispatchMessageA(const MSG* message) {

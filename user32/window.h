@@ -24,4 +24,11 @@ struct HWND__ {
   HWND__* focus = nullptr;           // the dialog: the control holding the keyboard focus
   DLGPROC procedure = nullptr;       // the dialog: its dialog procedure
   HICON smallicon = nullptr;
+  // Edits: the selection, from its anchor to the caret (equal when nothing is selected),
+  // and the most characters the operator may type or paste (Win32's default until
+  // EM_LIMITTEXT).
+  size_t selectionanchor = 0;
+  size_t caret = 0;
+  size_t textlimit = 30000;
+  bool pushed = false;  // buttons: Space is held down on it
 };

@@ -4,6 +4,10 @@
 
 namespace {
 
+bool iskeymenu(UINT message, WPARAM wparam) {
+  return message == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_KEYMENU;
+}
+
 LRESULT dialogprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SETTEXT:
@@ -12,10 +16,18 @@ LRESULT dialogprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
     case BM_CLICK:
       return 0;  // a dialog is no button
   }
-  if (isclosemessage(message, wparam))
+  if (isclosemessage(message, wparam)) {
     closedialog(dialog, message, wparam, lparam);
+    return 0;
+  }
+  // The procedure first; what it leaves is the dialog manager's default handling.
+  if (sendtoprocedure(dialog, message, wparam, lparam) || !livedialog(dialog)) return 0;
+  if (message == WM_NEXTDLGCTL)
+    nextdialogcontrol(dialog, wparam, lparam);
+  else if (iskeymenu(message, wparam))
+    trackmenu(dialog, static_cast<WPARAM>(lparam));
   else
-    sendtoprocedure(dialog, message, wparam, lparam);
+    systemkey(dialog, message, wparam, lparam);
   return 0;  // a dialog procedure's answer says whether it acted, not the message's result
 }
 

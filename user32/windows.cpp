@@ -143,6 +143,7 @@ BOOL DestroyWindow(HWND window) {
   for (HWND dialog : owned) DestroyWindow(dialog);
   sendtoprocedure(window, WM_DESTROY, 0, 0);
   if (backend) backend->destroyed(window);
+  dialoggone(window);
   dropqueuedmessages(window);
   freedialog(window);
   beingdestroyed.erase(window);
@@ -162,6 +163,7 @@ BOOL ShowWindow(HWND window, int showcommand) {
     return wasvisible;
   }
   if (window->visible && !window->focus) setfocus(window, nexttabstop(window, nullptr));
+  if (window->visible) dialogshown(window);
   if (backend) backend->shown(window, showcommand);
   return wasvisible;
 }

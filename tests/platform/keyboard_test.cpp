@@ -1,5 +1,6 @@
 // The dialog manager's keyboard in memory: Enter and Escape as commands 1 and 2, Tab
-// through the tab stops, arrow keys choosing radio buttons in their group, the close box.
+// through the tab stops, arrow keys through the controls of a group (choosing the radio
+// buttons they move onto), the close box.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -34,43 +35,58 @@ std::ostream& operator<<(std::ostream& out, const keycase& c) {
 }
 
 const keycase keycases[] = {
-    // Tab: the next enabled tab stop in template order, wrapping.
-    {"tabdowncolumn", 200, 0, 0, VK_TAB, TRUE, 201, 0},
-    {"tabskipsdisabledfield", 208, 0, 0, VK_TAB, TRUE, 204, 0},
+    // Tab: the next enabled tab stop in template order, wrapping. A group with a chosen
+    // radio button is entered at that button only: the others are passed by.
+    {"tabpassestherestofachosengroup", 200, 0, 0, VK_TAB, TRUE, 300, 0},
+    {"tabpassesdisabledfieldandunchosen", 208, 0, 0, VK_TAB, TRUE, 300, 0},
     {"tabintoenabledfield", 208, idborefield, 0, VK_TAB, TRUE, idborefield, 0},
     {"tabpassesgroupbox", 207, 0, 0, VK_TAB, TRUE, 300, 0},
     {"tabpasseslabel", 603, 0, 0, VK_TAB, TRUE, idgasketbore, 0},
-    {"tabskipsdisabledradio", 200, 0, 201, VK_TAB, TRUE, 202, 0},
-    {"tabwraps", idcalculate, 0, 0, VK_TAB, TRUE, 200, 0},
-    // Arrows: the next or previous enabled radio button of the group, chosen at once.
+    {"tabskipsdisabledradio", idcalculate, 0, 200, VK_TAB, TRUE, 201, 0},
+    {"tabwrapsintoagroupwithoutchoice", idcalculate, 0, 0, VK_TAB, TRUE, 200, 0},
+    // Arrows: the next or previous enabled control of the group, of any kind; an unchecked
+    // auto radio button moved onto is chosen at once.
     {"downnext", 200, 0, 0, VK_DOWN, TRUE, 201, 201},
-    {"rightskipsfield", 208, idborefield, 0, VK_RIGHT, TRUE, 204, 204},
+    {"rightintoenabledfield", 208, idborefield, 0, VK_RIGHT, TRUE, idborefield, 0},
+    {"rightpassesdisabledfield", 208, 0, 0, VK_RIGHT, TRUE, 204, 204},
     {"leftback", 204, 0, 0, VK_LEFT, TRUE, 208, 208},
-    {"upwraps", 200, 0, 0, VK_UP, TRUE, 207, 207},
-    {"downwraps", 207, 0, 0, VK_DOWN, TRUE, 200, 200},
-    {"downwrapsstroke", 309, 0, 0, VK_DOWN, TRUE, 300, 300},
     {"downskipsdisabled", 201, 0, 202, VK_DOWN, TRUE, 203, 203},
-    {"domepair", 402, 0, 0, VK_DOWN, TRUE, 400, 400},
+    // The group box after a group belongs to it; the one before the first group belongs to
+    // the last, round the end of the dialog.
+    {"upwrapstothegroupbox", 200, 0, 0, VK_UP, TRUE, idgroupbox, 0},
+    {"downontothegroupbox", 207, 0, 0, VK_DOWN, TRUE, idgroupbox, 0},
+    {"downontothegroupboxstroke", 309, 0, 0, VK_DOWN, TRUE, idgroupbox, 0},
+    {"downpastdisabledfieldontothegroupbox", 402, 0, 0, VK_DOWN, TRUE, idgroupbox, 0},
+    {"downfromthelastcontrolroundtheend", idcalculate, 0, 0, VK_DOWN, TRUE, idgroupbox, 0},
+    {"downfromthefirstgroupboxtoitsgroupstart", idgroupbox, 0, 0, VK_DOWN, TRUE, idlabel, 0},
+    {"uptothelabel", idcalculate, 0, 0, VK_UP, TRUE, idlabel, 0},
     {"arrowinedit", idgasketbore, 0, 0, VK_DOWN, FALSE, idgasketbore, 0},
     // Enter is the default button from anywhere; Escape is command 2.
     {"enterinedit", idgasketthickness, 0, 0, VK_RETURN, TRUE, idgasketthickness, idcalculate},
     {"enteronradio", 505, 0, 0, VK_RETURN, TRUE, 505, idcalculate},
+    {"enteronagroupbox", idgroupbox, 0, 0, VK_RETURN, TRUE, idgroupbox, idcalculate},
     {"enterdisabledbutton", 200, 0, idcalculate, VK_RETURN, TRUE, 200, 0},
     {"escape", idgasketbore, 0, 0, VK_ESCAPE, TRUE, idgasketbore, idexit},
     // Other keys are the control's own business.
     {"letter", idgasketbore, 0, 0, letterA, FALSE, idgasketbore, 0},
+    {"space", 204, 0, 0, VK_SPACE, FALSE, 204, 0},
 };
 
 class dialogkey : public memorydialog, public testing::WithParamInterface<keycase> {
  protected:
+  // An edit is typed into, a button clicked (a radio button is chosen so); a label or
+  // group box is given the focus as the arrow keys give it.
   void focuson(int id) {
     HWND c = control(id);
     char classname[16] = "";
     GetClassNameA(c, classname, sizeof classname);
+    LONG type = GetWindowLongA(c, GWL_STYLE) & BS_TYPEMASK;
     if (std::string(classname) == "Edit")
       typeintocontrol(c, "");
-    else
+    else if (std::string(classname) == "Button" && type != BS_GROUPBOX)
       clickcontrol(c);
+    else
+      SetFocus(c);
     ASSERT_EQ(focusid(), id);
   }
 };
@@ -117,9 +133,9 @@ TEST_F(dialogkeyboard, ADisabledControlGivesUpTheFocusAndCannotTakeIt) {
   typeintocontrol(control(idborefield), "4");
   ASSERT_EQ(focusid(), idborefield);
   EnableWindow(control(idborefield), FALSE);
-  EXPECT_EQ(focusid(), 204) << "the focus passes on as Tab would take it";
+  EXPECT_EQ(focusid(), 300) << "the focus passes on as Tab would take it, past the unchosen";
   EXPECT_FALSE(typeintocontrol(control(idborefield), "5"));
-  EXPECT_EQ(focusid(), 204);
+  EXPECT_EQ(focusid(), 300);
 }
 
 // The close box arrives as SC_CLOSE; the dialog turns it, and WM_CLOSE, into command 2

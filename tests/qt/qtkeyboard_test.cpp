@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "form/ids.h"
 #include "user32/window.h"
 #include "tests/platform/recorder.h"
 #include "tests/qt/qtform.h"
@@ -94,43 +95,55 @@ struct arrowcase {
   int from;
   Qt::Key key;
   std::vector<int> disabled;
-  int chosen;
+  std::vector<int> enabled;
+  int focusafter;
+  bool chosen;  // an auto radio button the arrow moved onto is chosen, and sends its command
 };
 void PrintTo(const arrowcase& c, std::ostream* out) { *out << c.name; }
 
 const arrowcase arrowcases[] = {
     // Within the bore group, in template order.
-    {"downtonext", 200, Qt::Key_Down, {}, 201},
-    {"righttonext", 202, Qt::Key_Right, {}, 203},
-    {"fromleftcolumntoother", 203, Qt::Key_Down, {}, 208},
-    {"pastthefieldtorightcolumn", 208, Qt::Key_Down, {}, 204},
-    {"uptoprevious", 204, Qt::Key_Up, {}, 208},
-    {"lefttoprevious", 201, Qt::Key_Left, {}, 200},
-    // Wrapping at the group's ends, never into the next group.
-    {"upwrapstolast", 200, Qt::Key_Up, {}, 207},
-    {"downwrapstofirst", 207, Qt::Key_Down, {}, 200},
-    {"strokewraps", 309, Qt::Key_Down, {}, 300},
-    {"chamberwraps", 505, Qt::Key_Right, {}, 500},
-    {"heightgroup", 601, Qt::Key_Down, {}, 603},
-    {"domegroup", 402, Qt::Key_Down, {}, 400},
+    {"downtonext", 200, Qt::Key_Down, {}, {}, 201, true},
+    {"righttonext", 202, Qt::Key_Right, {}, {}, 203, true},
+    {"fromleftcolumntoother", 203, Qt::Key_Down, {}, {}, 208, true},
+    {"pastthefieldtorightcolumn", 208, Qt::Key_Down, {}, {}, 204, true},
+    {"intotheenabledfield", 208, Qt::Key_Down, {}, {209}, 209, false},
+    {"uptoprevious", 204, Qt::Key_Up, {}, {}, 208, true},
+    {"lefttoprevious", 201, Qt::Key_Left, {}, {}, 200, true},
+    // At a group's ends: onto the group box that follows it, never into the next group.
+    {"upwrapstothegroupbox", 200, Qt::Key_Up, {}, {}, idgroupbox, false},
+    {"downontothegroupbox", 207, Qt::Key_Down, {}, {}, idgroupbox, false},
+    {"strokeontothegroupbox", 309, Qt::Key_Down, {}, {}, idgroupbox, false},
+    {"chamberontothegroupbox", 505, Qt::Key_Right, {}, {}, idgroupbox, false},
+    {"heightgroup", 601, Qt::Key_Down, {}, {}, 603, true},
+    {"domeontothegroupbox", 402, Qt::Key_Down, {}, {}, idgroupbox, false},
+    {"fromthebuttonroundtheend", idcalculate, Qt::Key_Down, {}, {}, idgroupbox, false},
+    {"fromthebuttontothelabel", idcalculate, Qt::Key_Up, {}, {}, idlabel, false},
     // Disabled buttons are passed over.
-    {"skipsdisabled", 200, Qt::Key_Down, {201, 202}, 203},
-    {"skipsdisabledbackwards", 300, Qt::Key_Up, {309}, 308},
+    {"skipsdisabled", 200, Qt::Key_Down, {201, 202}, {}, 203, true},
+    {"skipsdisabledbackwards", 304, Qt::Key_Up, {306}, {}, 303, true},
 };
 
 class qtarrowkeys : public qtform, public ::testing::WithParamInterface<arrowcase> {};
 
-TEST_P(qtarrowkeys, ChooseTheNeighbourInTheGroupAndSendItsCommand) {
+TEST_P(qtarrowkeys, MoveToTheNeighbourInTheGroupAndChooseARadioButton) {
   const arrowcase& c = GetParam();
   for (int id : c.disabled) EnableWindow(GetDlgItem(dialog, id), FALSE);
+  for (int id : c.enabled) EnableWindow(GetDlgItem(dialog, id), TRUE);
   focus(c.from);
   presskey(c.key);
-  HWND chosen = GetDlgItem(dialog, c.chosen);
+  EXPECT_EQ(focusedid(), c.focusafter);
+  ASSERT_NE(dialog->focus, nullptr);
+  EXPECT_EQ(dialog->focus->id, c.focusafter) << "the record's focus is the window's";
+  if (!c.chosen) {
+    EXPECT_TRUE(deliveredcommands().empty());
+    return;
+  }
+  HWND chosen = GetDlgItem(dialog, c.focusafter);
   EXPECT_EQ(deliveredcommands(),
-            std::vector<deliveredmessage>{commandfrom(c.chosen, BN_CLICKED, chosen)});
-  EXPECT_EQ(IsDlgButtonChecked(dialog, c.chosen), static_cast<UINT>(BST_CHECKED));
-  EXPECT_EQ(focusedid(), c.chosen);
-  auto* button = dynamic_cast<QAbstractButton*>(control(c.chosen));
+            std::vector<deliveredmessage>{commandfrom(c.focusafter, BN_CLICKED, chosen)});
+  EXPECT_EQ(IsDlgButtonChecked(dialog, c.focusafter), static_cast<UINT>(BST_CHECKED));
+  auto* button = dynamic_cast<QAbstractButton*>(control(c.focusafter));
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isChecked()) << "the window shows the choice";
 }

@@ -125,7 +125,13 @@ TEST(qtprogram, ChoosingTheBoresOtherEnablesItsFieldOnly) {
       [](formdialog*, HWND dialog) {
         EXPECT_TRUE(widget(dialog, idborefield)->isEnabled());
         EXPECT_FALSE(widget(dialog, idstrokefield)->isEnabled());
-        QTest::keyClick(widget(dialog, idboreother), Qt::Key_Down);  // on to 3.875
+        QTest::keyClick(widget(dialog, idboreother), Qt::Key_Down);  // into its field
+      },
+      [](formdialog*, HWND dialog) {
+        EXPECT_TRUE(checked(dialog, idboreother)) << "moving into the field chooses nothing";
+        EXPECT_TRUE(widget(dialog, idborefield)->hasFocus());
+        EXPECT_TRUE(widget(dialog, idborefield)->isEnabled());
+        click(dialog, 204);
       },
       [](formdialog* window, HWND dialog) {
         EXPECT_TRUE(checked(dialog, 204));

@@ -1,9 +1,11 @@
 // The in-memory backend: the window records are the whole dialog. Message boxes are
 // answered by the hooks, file dialogs too, and kept only for a caller that asked (a long
-// session would otherwise grow without end); waiting for input asks the idle hook.
+// session would otherwise grow without end); waiting for input asks the idle hook; text
+// fits a field as it fits the Win32 dialog's; the clipboard is a text of its own.
 #include "user32/memory/memorybackend.h"
 
 #include "user32/backend.h"
+#include "user32/memory/win32font.h"
 #include "user32/messageboxbuttons.h"
 
 namespace {
@@ -42,6 +44,14 @@ class memorybackend final : public dialogbackend {
     return hooks.choosefile && hooks.choosefile(request, chosen);
   }
   bool waitforinput() override { return hooks.idle && hooks.idle(); }
+  bool textfits(HWND edit, const std::string& text) override {
+    return edit->source == nullptr || win32textwidth(text) <= win32editwidth(edit->source->width);
+  }
+  void menuchanged(HWND) override {}
+  void setclipboardtext(const std::string& text) override { clipboard = text; }
+  std::string clipboardtext() override { return clipboard; }
+
+  std::string clipboard;
 };
 
 memorybackend& backend() {
@@ -57,6 +67,7 @@ void useinmemorybackend(memorybackendhooks hooks) {
   b.boxes.clear();
   b.failnextcreation = false;
   b.recording = false;
+  b.clipboard.clear();
   setdialogbackend(&b);
 }
 

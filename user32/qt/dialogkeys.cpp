@@ -26,8 +26,9 @@ WPARAM dialogkey(const QKeyEvent& key, HWND window) {
     case Qt::Key_Escape:
       return plain ? VK_ESCAPE : 0;
   }
-  // An edit moves its cursor with the arrows; a radio button hands them to its group.
-  if (window->isdialog || window->source->kind != controlkind::radiobutton) return 0;
+  // An edit moves its cursor with the arrows; every other control hands them to the dialog
+  // manager, which moves through its group.
+  if (window->isdialog || window->source->kind == controlkind::edit) return 0;
   switch (key.key()) {
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Right: return VK_RIGHT;

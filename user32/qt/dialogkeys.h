@@ -1,6 +1,6 @@
 // The keys the dialog manager answers, taken from the form's widgets before Qt acts on them
 // and reported to the layer for the program's loop: Tab and Shift+Tab, Enter, Escape, the
-// arrow keys on a radio button, and Ctrl with a letter or digit for the program's
+// arrow keys outside an edit, and Ctrl with a letter or digit for the program's
 // accelerators. Every other key stays the widget's own: typing, the cursor and the
 // clipboard in an edit, Space on a button.
 #pragma once

@@ -34,6 +34,10 @@ int formedit::visibletextwidth() const {
   return contents.width() - margins.left() - margins.right() - 2 * textinset;
 }
 
+bool formedit::fits(const QString& text) const {
+  return QFontMetrics(font()).horizontalAdvance(text) <= visibletextwidth();
+}
+
 fieldwidthvalidator::fieldwidthvalidator(formedit* edit) : QValidator(edit), edit(edit) {}
 
 QValidator::State fieldwidthvalidator::validate(QString& input, int&) const {

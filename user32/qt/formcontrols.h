@@ -25,6 +25,8 @@ class formedit : public QLineEdit {
   explicit formedit(QWidget* parent);
   // The width the text may take up: the contents rectangle less the text's margins.
   int visibletextwidth() const;
+  // Whether the text shows whole, in the edit's font.
+  bool fits(const QString& text) const;
 };
 
 // Refuses a change whose text would not fit the edit's visible width, as an edit without

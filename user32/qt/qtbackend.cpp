@@ -8,6 +8,8 @@
 #include "user32/qt/classicstyle.h"
 #include "user32/qt/formbuilder.h"
 #include "user32/qt/formpalette.h"
+#include "user32/qt/formcontrols.h"
+#include "user32/qt/qtclipboard.h"
 #include "user32/qt/operatoractions.h"
 #include "user32/qt/ownedwindow.h"
 #include "user32/qt/qtfiledialog.h"
@@ -121,6 +123,18 @@ bool qtdialogbackend::waitforinput() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }
+
+bool qtdialogbackend::textfits(HWND edit, const std::string& text) {
+  auto* view = dynamic_cast<formedit*>(viewof(edit));
+  const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return view == nullptr || view->fits(shown);
+}
+
+void qtdialogbackend::menuchanged(HWND) {}
+
+void qtdialogbackend::setclipboardtext(const std::string& text) { putdesktopclipboard(text); }
+
+std::string qtdialogbackend::clipboardtext() { return desktopclipboard(); }
 
 void useqtbackend() {
   if (QStyle* classic = classicstyle::create()) QApplication::setStyle(classic);

@@ -15,6 +15,10 @@ class qtdialogbackend : public dialogbackend {
   int messagebox(HWND owner, const char* text, const char* caption, UINT type) override;
   bool choosefile(HWND owner, const filedialogrequest& request, std::string* chosen) override;
   bool waitforinput() override;
+  bool textfits(HWND edit, const std::string& text) override;
+  void menuchanged(HWND dialog) override;
+  void setclipboardtext(const std::string& text) override;
+  std::string clipboardtext() override;
 
   std::function<bool()> idle;  // see setqtidlehook
 

@@ -1,0 +1,161 @@
+// The edit control's own handling: typed characters and Ctrl+V go in at the caret, over the
+// selection, as far as they fit the field (an edit without auto-scroll takes the
+// characters that fit its width and refuses the rest) and its limit; the caret keys; the
+// selection and limit messages; and WM_SETTEXT, which fits nothing and puts the caret first.
+#include <algorithm>
+
+#include "user32/layer.h"
+
+namespace {
+
+constexpr size_t largestlimit = 0x7FFFFFFE;  // what a limit of 0 stands for
+
+size_t selectionstart(HWND edit) {
+  return std::min(edit->selectionanchor, edit->caret);
+}
+size_t selectionend(HWND edit) {
+  return std::max(edit->selectionanchor, edit->caret);
+}
+
+bool fits(HWND edit, const std::string& text) {
+  dialogbackend* backend = currentdialogbackend();
+  return backend == nullptr || backend->textfits(edit, text);
+}
+
+// Replaces the selection with as much of `inserted` as the limit and the width allow; the
+// caret ends after what went in. The dialog hears of a change.
+void replaceselection(HWND edit, std::string inserted) {
+  size_t start = selectionstart(edit), end = selectionend(edit);
+  size_t kept = edit->text.size() - (end - start);
+  size_t room = edit->textlimit > kept ? edit->textlimit - kept : 0;
+  if (inserted.size() > room) inserted.resize(room);
+  std::string before = edit->text.substr(0, start), after = edit->text.substr(end);
+  // The longest beginning of the text that fits: widths only grow with more characters.
+  size_t low = 0, high = inserted.size();
+  while (low < high) {
+    size_t middle = (low + high + 1) / 2;
+    if (fits(edit, before + inserted.substr(0, middle) + after))
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  std::string text = before + inserted.substr(0, low) + after;
+  edit->selectionanchor = edit->caret = start + low;
+  if (text == edit->text) return;
+  edit->text = text;
+  notifychanged(edit);
+  sendcommand(edit->parent, edit->id, EN_CHANGE, edit);
+}
+
+// A single-line edit takes the clipboard's text up to its first line break.
+void paste(HWND edit) {
+  if (!OpenClipboard(nullptr)) return;
+  std::string text;
+  if (HANDLE block = GetClipboardData(CF_TEXT)) {
+    if (const char* bytes = static_cast<const char*>(GlobalLock(block))) {
+      SIZE_T size = GlobalSize(block);
+      for (SIZE_T i = 0; i < size && bytes[i] != '\0' && bytes[i] != '\r' && bytes[i] != '\n'; ++i)
+        text += bytes[i];
+      GlobalUnlock(block);
+    }
+  }
+  CloseClipboard();
+  replaceselection(edit, text);
+}
+
+void typecharacter(HWND edit, WPARAM character) {
+  constexpr WPARAM controlv = 0x16, backspace = 0x08;
+  if (character == controlv) {
+    paste(edit);
+  } else if (character == backspace) {
+    if (edit->selectionanchor == edit->caret && edit->caret > 0) --edit->selectionanchor;
+    replaceselection(edit, "");
+  } else if (character >= 0x20 && character <= 0xFF && character != 0x7F) {
+    replaceselection(edit, std::string(1, static_cast<char>(character)));
+  }
+  // Other control characters type nothing.
+}
+
+// The caret keys of a single-line edit: Up and Down move as Left and Right. The caret moves
+// from where it is, a selection or not; with Shift held the selection stretches to it.
+void presscaretkey(HWND edit, WPARAM key) {
+  size_t caret = edit->caret, length = edit->text.size();
+  switch (key) {
+    case VK_LEFT:
+    case VK_UP:
+      caret = caret > 0 ? caret - 1 : 0;
+      break;
+    case VK_RIGHT:
+    case VK_DOWN:
+      caret = std::min(caret + 1, length);
+      break;
+    case VK_HOME:
+      caret = 0;
+      break;
+    case VK_END:
+      caret = length;
+      break;
+    case VK_DELETE:
+      if (edit->selectionanchor == edit->caret && edit->caret < length) ++edit->caret;
+      replaceselection(edit, "");
+      return;
+    default:
+      return;
+  }
+  edit->caret = caret;
+  if (GetKeyState(VK_SHIFT) >= 0) edit->selectionanchor = caret;
+}
+
+void setselection(HWND edit, WPARAM start, LPARAM end) {
+  size_t length = edit->text.size();
+  long first = static_cast<long>(start), last = static_cast<long>(end);
+  if (first == -1) {  // deselects, the caret staying where it is
+    edit->selectionanchor = edit->caret;
+    return;
+  }
+  auto clip = [length](long at) {
+    return at < 0 ? length : std::min(static_cast<size_t>(at), length);
+  };
+  edit->selectionanchor = clip(first);
+  edit->caret = clip(last);
+}
+
+}  // namespace
+
+bool editprocedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  *result = 0;
+  switch (message) {
+    case WM_SETTEXT:
+      edit->selectionanchor = edit->caret = 0;
+      settext(edit, reinterpret_cast<const char*>(lparam));
+      *result = TRUE;
+      return true;
+    case WM_CHAR:
+      if (edit->enabled) typecharacter(edit, wparam);
+      return true;
+    case WM_PASTE:
+      if (edit->enabled) paste(edit);
+      return true;
+    case WM_KEYDOWN:
+      presscaretkey(edit, wparam);
+      return true;
+    case EM_SETSEL:
+      setselection(edit, wparam, lparam);
+      return true;
+    case EM_GETSEL: {
+      DWORD start = static_cast<DWORD>(selectionstart(edit)),
+            end = static_cast<DWORD>(selectionend(edit));
+      if (wparam != 0) *reinterpret_cast<DWORD*>(wparam) = start;
+      if (lparam != 0) *reinterpret_cast<DWORD*>(lparam) = end;
+      *result = static_cast<LRESULT>(MAKEWPARAM(start, end));
+      return true;
+    }
+    case EM_LIMITTEXT:
+      edit->textlimit = wparam == 0 ? largestlimit : static_cast<size_t>(wparam);
+      return true;
+    case EM_GETLIMITTEXT:
+      *result = static_cast<LRESULT>(edit->textlimit);
+      return true;
+  }
+  return false;
+}
