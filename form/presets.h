@@ -50,6 +50,13 @@ constexpr ownedfield ownedfields[] = {
     {idheightabove, idheightabovefield},
 };
 
+// The fields no button owns, always enabled.
+constexpr int freefields[] = {idgasketbore, idgasketthickness, idintakeclose, idrodlength};
+
+// The most characters the operator can type or paste into a field: far more than any field
+// shows, so the operator never meets it, and few enough that no paste costs the edit time.
+constexpr int fieldtextlimit = 64;
+
 // How many radio buttons the form has: every preset, every button that owns a field, and
 // the piston height's "Zero", which neither stands for a value nor owns a field.
 constexpr std::size_t radiobuttoncount = std::size(borepresets) + std::size(strokepresets) +

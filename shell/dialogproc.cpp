@@ -17,12 +17,13 @@
 
 namespace {
 
-// The title is the dialog's caption too (form/ids.h).
+// The title is the dialog's caption too (form/ids.h). Each paragraph is one line: the box
+// breaks it to its own width.
 const char abouttext[] =
     programtitle " V1.1\n"
     "\n"
-    "Displacement, static and corrected compression ratio and cranking\n"
-    "pressure for V-twin engines, from measured or catalogue dimensions.\n"
+    "Displacement, static and corrected compression ratio and cranking pressure for V-twin "
+    "engines, from measured or catalogue dimensions.\n"
     "Cranking pressure is an estimate: confirm with a gauge.";
 
 template <std::size_t n>
@@ -43,6 +44,11 @@ void chooseoption(HWND dialog, int button) {
   for (const ownedfield& owned : ownedfields)
     if (owned.button / 100 == button / 100)
       EnableWindow(GetDlgItem(dialog, owned.field), owned.button == button);
+}
+
+// Typing and pasting stop at the limit; the program's own writes (WM_SETTEXT) do not.
+void limitfield(HWND dialog, int field) {
+  SendMessageA(GetDlgItem(dialog, field), EM_LIMITTEXT, fieldtextlimit, 0);
 }
 
 void calculate(HWND dialog) {
@@ -88,6 +94,8 @@ INT_PTR CALLBACK WndProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
       // and this sets a null icon, which changes nothing.
       HICON icon = LoadIconA(hInst, MAKEINTRESOURCEA(idicon));
       SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+      for (const ownedfield& owned : ownedfields) limitfield(dialog, owned.field);
+      for (int field : freefields) limitfield(dialog, field);
       break;
     }
     case WM_DESTROY:

@@ -200,13 +200,13 @@ bool readdialogheader(statement s, dialogtemplate* d) {
   } else if (word == "MENU") {
     if (!s.name("the menu's name", &d->menuname)) return false;
   } else if (word == "FONT") {
-    int weight, italic, charset;
+    int weight, italic;
     if (!(s.number("the font's size in points", &d->fontpoints) && s.comma() &&
           s.text("the font's face", &d->fontface)))
       return false;
     if (s.peek(tokenkind::comma) && !(s.comma() && s.number("the weight", &weight) && s.comma() &&
                                       s.number("the italic flag", &italic) && s.comma() &&
-                                      s.number("the character set", &charset)))
+                                      s.number("the character set", &d->fontcharset)))
       return false;
     if (d->fontpoints <= 0) return s.fail("a font size of no points");
   } else {

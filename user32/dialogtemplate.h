@@ -34,7 +34,8 @@ struct dialogtemplate {
   std::string caption;
   std::string fontface;
   int fontpoints;
-  bool centred;                     // DS_CENTER
+  int fontcharset = 1;  // the character set the FONT statement asks for; 1 is the default
+  bool centred;         // DS_CENTER
   std::vector<std::string> styles;  // style names as written, e.g. "WS_CAPTION"
   std::vector<std::string> exstyles;
   std::string menuname;            // the MENU statement's resource name; an id as digits

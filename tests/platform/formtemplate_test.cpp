@@ -25,6 +25,7 @@ TEST(formtemplate, FrameHasTheProgramsTitleAndHoldsEveryControl) {
   EXPECT_EQ(d.caption, programtitle);
   EXPECT_EQ(d.fontface, "MS Sans Serif");
   EXPECT_EQ(d.fontpoints, 8);
+  EXPECT_EQ(d.fontcharset, 1) << "the default character set, as the form's description asks";
   EXPECT_TRUE(d.centred);
   std::set<std::string> styles(d.styles.begin(), d.styles.end());
   EXPECT_EQ(styles,

@@ -39,6 +39,7 @@ struct compileddialog {
   int width, height;
   std::string caption, fontface;
   int fontpoints;
+  int fontcharset;
   std::vector<compiledcontrol> controls;
 };
 
@@ -93,7 +94,8 @@ compileddialog readdialogex(bytereader& r) {
   d.caption = r.textorordinal();
   d.fontpoints = static_cast<int>(r.read(2));
   r.read(2);  // weight
-  r.read(2);  // italic and character set
+  r.read(1);  // italic
+  d.fontcharset = static_cast<int>(r.read(1));
   d.fontface = r.textorordinal();
   for (int i = 0; i < count && !r.overrun; ++i) {
     r.align();
@@ -194,6 +196,7 @@ TEST_P(windresform, TheDialogsFrameAgrees) {
   EXPECT_EQ(compiled.caption, read->caption);
   EXPECT_EQ(compiled.fontface, read->fontface);
   EXPECT_EQ(compiled.fontpoints, read->fontpoints);
+  EXPECT_EQ(compiled.fontcharset, read->fontcharset);
 }
 
 TEST_P(windresform, EveryControlAgreesWithWhatTheLayerReads) {
