@@ -4,6 +4,7 @@
 // formsession FILE hands FILE to the program as its command line does.
 #include <cstdio>
 
+#include "formsession/sessioncommands.h"
 #include "formsession/sessionscript.h"
 #include "user32/commandline.h"
 #include "user32/memory/memorybackend.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   hooks.destroyed = [](HWND dialog) { sessiondialogclosing(stdout, dialog); };
   useinmemorybackend(hooks);
 
+  emptyclipboard();  // every session starts with nothing to paste
   char commandline[] = "";
   int exitcode = WinMain(reinterpret_cast<HINSTANCE>(&moduletoken), nullptr, commandline,
                          SW_SHOWDEFAULT);

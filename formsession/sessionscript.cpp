@@ -1,6 +1,7 @@
-// Reads formsession's commands and carries each out as the operator would, through the
-// same USER32 calls on every platform: clicks as BM_CLICK, typing as WM_SETTEXT, keys as
-// key messages for the dialog manager, the close box as SC_CLOSE.
+// Reads formsession's commands and carries each out as the operator would: the runner's
+// operator (sessionoperator.h) does the clicking, typing and pressing, and what the
+// operator sees is read back through USER32 calls, the same on every platform. Commands
+// address the innermost dialog open (sessiondialogs.cpp).
 #include "formsession/sessionscript.h"
 
 #include <cstdlib>
@@ -9,17 +10,11 @@
 
 #include "form/ids.h"
 #include "formsession/escape.h"
+#include "formsession/keys.h"
+#include "formsession/sessioncommands.h"
+#include "formsession/sessionoperator.h"
 
 namespace {
-
-bool heldkeys = false;  // a line held Ctrl for its key
-
-void releaseheldkeys() {
-  if (!heldkeys) return;
-  BYTE state[256] = {};
-  SetKeyboardState(state);
-  heldkeys = false;
-}
 
 // The longest line formsession takes: a longer one is refused without being kept, so no
 // input can make it hold more than this.
@@ -65,27 +60,9 @@ bool isblank(const std::string& line) {
   return line.find_first_not_of(" \t") == std::string::npos;
 }
 
-// A control id written as plain decimal digits; -1 for anything else.
-int parseid(const std::string& word) {
-  if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos)
-    return -1;
-  return std::atoi(word.c_str());
+LONG buttontype(HWND control) {
+  return GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
 }
-
-// The one control of this id in the addressed dialog, or nullptr when there is none or
-// several share it.
-HWND findcontrol(int id) {
-  if (id < 0 || id == idgroupbox || id == idlabel) return nullptr;
-  return GetDlgItem(addresseddialog(), id);
-}
-
-bool isclass(HWND control, const char* name) {
-  char classname[32];
-  return GetClassNameA(control, classname, sizeof classname) > 0 &&
-         std::strcmp(classname, name) == 0;
-}
-
-LONG buttontype(HWND control) { return GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK; }
 
 bool isclickable(HWND control) {
   if (!isclass(control, "Button")) return false;
@@ -93,49 +70,30 @@ bool isclickable(HWND control) {
   return type == BS_AUTORADIOBUTTON || type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
-bool click(const std::string& idword) {
-  HWND control = findcontrol(parseid(idword));
+bool click(std::FILE*, const std::string& idword) {
+  HWND control = sessioncontrol(parseid(idword));
   if (control == nullptr || !isclickable(control) || !IsWindowEnabled(control)) return false;
-  SendMessageA(control, BM_CLICK, 0, 0);
+  operatorclick(control);
   return true;
 }
 
-// "type ID TEXT": the text is everything after the space that follows the id, as it is.
-bool type(const std::string& rest) {
-  std::size_t space = rest.find(' ');
-  std::string text = space == std::string::npos ? std::string() : rest.substr(space + 1);
-  HWND control = findcontrol(parseid(rest.substr(0, space)));
-  if (control == nullptr || !isclass(control, "Edit") || !IsWindowEnabled(control)) return false;
-  SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+// "type ID TEXT" replaces the field's text. The operator can type no more than the edit's
+// limit, so a longer text is cut there.
+bool type(std::FILE*, const std::string& rest) {
+  std::string text;
+  HWND edit = editnamed(rest, &text);
+  if (edit == nullptr) return false;
+  LRESULT limit = SendMessageA(edit, EM_GETLIMITTEXT, 0, 0);
+  if (limit > 0 && text.size() > static_cast<std::size_t>(limit))
+    text.resize(static_cast<std::size_t>(limit));
+  operatortype(edit, text);
   return true;
 }
 
-// A key pressed with Ctrl held: the key state says Ctrl is down, as an operator's Ctrl
-// would leave it, until the next line. The program's loop finds the chord among its
-// accelerators.
-bool controlkey(char letter) {
-  bool letterordigit = (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9');
-  if (!letterordigit) return false;
-  BYTE state[256] = {};
-  state[VK_CONTROL] = 0x80;
-  SetKeyboardState(state);
-  heldkeys = true;
-  WPARAM key = static_cast<WPARAM>(letter >= 'a' ? letter - 'a' + 'A' : letter);
-  PostMessageA(addresseddialog(), WM_KEYDOWN, key, 1);
-  PostMessageA(addresseddialog(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-  return true;
-}
-
-// The dialog manager turns Enter into the default button's command (or the focused push
-// button's), Escape into 2, and Tab into the next tab stop.
-bool key(const std::string& name) {
-  if (name.size() == 6 && name.compare(0, 5, "ctrl+") == 0) return controlkey(name[5]);
-  WPARAM key = name == "enter"    ? VK_RETURN
-               : name == "escape" ? VK_ESCAPE
-               : name == "tab"    ? VK_TAB
-                                  : 0;
-  if (key == 0) return false;
-  PostMessageA(addresseddialog(), WM_KEYDOWN, key, 1);
+bool key(std::FILE*, const std::string& name) {
+  keypress pressed;
+  if (!parsekey(name, &pressed)) return false;
+  operatorpresskey(pressed);
   return true;
 }
 
@@ -144,28 +102,42 @@ struct menuitem {
   int command;
 };
 const menuitem menuitems[] = {
-    {"open", idopenbuild},     {"save", idsavebuild},      {"saveas", idsavebuildas},
-    {"exit", idexit},          {"about", idabout},         {"intake", idintaketool},
-    {"target", idtargettool},  {"altitude", idaltitudetool},
+    {"open", idopenbuild},    {"save", idsavebuild}, {"saveas", idsavebuildas},
+    {"exit", idexit},         {"about", idabout},    {"intake", idintaketool},
+    {"target", idtargettool}, {"altitude", idaltitudetool},
 };
 
 // The menu posts its command, as Win32's menu does: a dialog it opens runs its own loop
 // after this line, and the lines that follow run inside it. A disabled dialog (one with a
 // modal dialog over it) takes no menu choice.
-bool menu(const std::string& item) {
+bool menu(std::FILE*, const std::string& item) {
   HWND dialog = sessiondialog();
   for (const menuitem& m : menuitems) {
     if (item != m.name) continue;
     if (!IsWindowEnabled(dialog)) return false;
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(m.command, 0), 0);
+    operatorchoosemenu(dialog, m.command);
     return true;
   }
   return false;
 }
 
-bool show(std::FILE* out, const std::string& idword) {
-  int id = parseid(idword);
-  HWND control = findcontrol(id);
+bool close(std::FILE*, const std::string&) {
+  operatorclosebox(addresseddialog());
+  return true;
+}
+
+bool paste(std::FILE*, const std::string& rest) {
+  return pastecommand(rest);
+}
+
+bool clipboard(std::FILE* out, const std::string&) {
+  return showclipboard(out);
+}
+
+bool show(std::FILE* out, const std::string& what) {
+  if (what == "focus") return showfocus(out);
+  int id = parseid(what);
+  HWND control = sessioncontrol(id);
   if (control == nullptr) return false;
   static char text[65536];
   HWND dialog = addresseddialog();
@@ -176,6 +148,23 @@ bool show(std::FILE* out, const std::string& idword) {
   return true;
 }
 
+// What follows the verb: nothing, one word, or the rest of the line (an id and a text).
+enum class arguments { none, word, rest };
+
+struct command {
+  const char* verb;
+  arguments takes;
+  bool inmenu;  // can be done while a menu is active, which takes the keys
+  bool (*run)(std::FILE* out, const std::string& argument);
+};
+
+const command commands[] = {
+    {"click", arguments::word, false, click},  {"type", arguments::rest, false, type},
+    {"key", arguments::word, true, key},       {"menu", arguments::word, false, menu},
+    {"close", arguments::none, false, close},  {"show", arguments::word, true, show},
+    {"paste", arguments::rest, false, paste},  {"clipboard", arguments::none, true, clipboard},
+};
+
 // Carries out one command line; false when the operator could not do it.
 bool runcommand(std::FILE* out, const std::string& line) {
   HWND mainform = sessiondialog();
@@ -183,21 +172,47 @@ bool runcommand(std::FILE* out, const std::string& line) {
   std::size_t space = line.find(' ');
   std::string verb = line.substr(0, space);
   std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
-  bool onearg = space != std::string::npos && rest.find(' ') == std::string::npos;
-  if (verb == "type" && space != std::string::npos) return type(rest);
-  if (verb == "close" && space == std::string::npos) {
-    SendMessageA(addresseddialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    return true;
+  for (const command& c : commands) {
+    if (verb != c.verb) continue;
+    bool fits = c.takes == arguments::none   ? space == std::string::npos
+                : c.takes == arguments::word ? space != std::string::npos &&
+                                                   rest.find(' ') == std::string::npos
+                                             : space != std::string::npos;
+    if (!fits || (!c.inmenu && menuactive())) return false;
+    return c.run(out, rest);
   }
-  if (!onearg) return false;
-  if (verb == "click") return click(rest);
-  if (verb == "key") return key(rest);
-  if (verb == "menu") return menu(rest);
-  if (verb == "show") return show(out, rest);
   return false;
 }
 
 }  // namespace
+
+int parseid(const std::string& word) {
+  if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::atoi(word.c_str());
+}
+
+HWND sessioncontrol(int id) {
+  if (id < 0 || id == idgroupbox || id == idlabel) return nullptr;
+  return GetDlgItem(addresseddialog(), id);
+}
+
+bool isclass(HWND control, const char* name) {
+  char classname[32];
+  return GetClassNameA(control, classname, sizeof classname) > 0 &&
+         std::strcmp(classname, name) == 0;
+}
+
+bool isenablededit(HWND control) {
+  return control != nullptr && isclass(control, "Edit") && IsWindowEnabled(control);
+}
+
+HWND editnamed(const std::string& rest, std::string* text) {
+  std::size_t space = rest.find(' ');
+  *text = space == std::string::npos ? std::string() : rest.substr(space + 1);
+  HWND control = sessioncontrol(parseid(rest.substr(0, space)));
+  return isenablededit(control) ? control : nullptr;
+}
 
 bool readsessioncommand(std::FILE* in, std::FILE* out, std::string* line) {
   for (;;) {
@@ -226,9 +241,10 @@ void refusesessionline(std::FILE* out, const std::string& line) {
 }
 
 bool runsessionline(std::FILE* in, std::FILE* out) {
+  // The rest of a key press first: the next line waits until the program has read it all.
+  if (operatorcarryon()) return true;
   std::string line;
   if (!readsessioncommand(in, out, &line)) return false;
-  releaseheldkeys();
   if (!runcommand(out, line)) refusesessionline(out, line);
   std::fflush(out);
   return true;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "formsession/sessioncommands.h"
 #include "formsession/sessionscript.h"
 #include "formsession/sessionhook.h"
 #include "shell/winmain.h"
@@ -52,6 +53,7 @@ int main() {
     std::fputs("formsession: cannot start the session timer\n", stderr);
     return 1;
   }
+  emptyclipboard();  // every session starts with nothing to paste
   char commandline[] = "";
   int exitcode = WinMain(GetModuleHandleA(nullptr), nullptr, commandline, SW_SHOWDEFAULT);
   KillTimer(nullptr, thetimer);

@@ -1,0 +1,93 @@
+// The clipboard in a session: paste puts a text there and presses Ctrl+V in a field;
+// clipboard prints what it holds, every byte an operator could not read written out.
+#include <cstring>
+#include <string>
+
+#include "formsession/sessioncommands.h"
+#include "formsession/sessionoperator.h"
+
+namespace {
+
+// Puts text on the clipboard as CF_TEXT; false when the clipboard cannot be had.
+bool puttext(const std::string& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  if (block == nullptr) return false;
+  void* bytes = GlobalLock(block);
+  if (bytes == nullptr) {
+    GlobalFree(block);
+    return false;
+  }
+  std::memcpy(bytes, text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(block);
+    return false;
+  }
+  EmptyClipboard();
+  // Once taken, the block is the clipboard's.
+  bool taken = SetClipboardData(CF_TEXT, block) != nullptr;
+  CloseClipboard();
+  if (!taken) GlobalFree(block);
+  return taken;
+}
+
+// The clipboard's text, up to its terminator; empty when it holds none.
+std::string cliptext() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE block = GetClipboardData(CF_TEXT)) {
+    if (const char* bytes = static_cast<const char*>(GlobalLock(block))) {
+      // Up to the terminator, and never past the block.
+      SIZE_T size = GlobalSize(block);
+      const void* end = std::memchr(bytes, '\0', size);
+      text.assign(bytes, end != nullptr ? static_cast<const char*>(end) - bytes : size);
+      GlobalUnlock(block);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20) {
+      static const char hex[] = "0123456789abcdef";
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool pastecommand(const std::string& rest) {
+  std::string text;
+  HWND edit = editnamed(rest, &text);
+  if (edit == nullptr || !puttext(text)) return false;
+  operatorpaste(edit);
+  return true;
+}
+
+bool showclipboard(std::FILE* out) {
+  std::fprintf(out, "clipboard \"%s\"\n", escaped(cliptext()).c_str());
+  return true;
+}
+
+void emptyclipboard() {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  CloseClipboard();
+}
