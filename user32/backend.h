@@ -38,8 +38,11 @@ class dialogbackend {
   // The dialog's menu became active or left, or moved within (user32/menus.h).
   virtual void menuchanged(HWND dialog) = 0;
   // The clipboard's text: the in-memory backend keeps it, the Qt backend is the desktop's.
+  // An empty text is still a text, which a paste puts in over the selection; an emptied
+  // clipboard holds none, and a paste does nothing.
   virtual void setclipboardtext(const std::string& text) = 0;
-  virtual std::string clipboardtext() = 0;
+  virtual void emptyclipboard() = 0;
+  virtual bool clipboardtext(std::string* text) = 0;
 };
 
 // Chooses the backend; the layer does not own it. Must be set before the dialog is created.

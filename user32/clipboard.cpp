@@ -33,7 +33,7 @@ BOOL EmptyClipboard() {
   dialogbackend* backend = currentdialogbackend();
   if (!isopen || backend == nullptr) return FALSE;
   forgethandedout();
-  backend->setclipboardtext("");
+  backend->emptyclipboard();
   return TRUE;
 }
 
@@ -56,8 +56,8 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
 HANDLE GetClipboardData(UINT format) {
   dialogbackend* backend = currentdialogbackend();
   if (!isopen || format != CF_TEXT || backend == nullptr) return nullptr;
-  std::string text = backend->clipboardtext();
-  if (text.empty()) return nullptr;
+  std::string text;
+  if (!backend->clipboardtext(&text)) return nullptr;
   forgethandedout();
   handedout = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
   if (char* bytes = static_cast<char*>(GlobalLock(handedout))) {
@@ -69,5 +69,6 @@ HANDLE GetClipboardData(UINT format) {
 
 BOOL IsClipboardFormatAvailable(UINT format) {
   dialogbackend* backend = currentdialogbackend();
-  return format == CF_TEXT && backend != nullptr && !backend->clipboardtext().empty();
+  std::string text;
+  return format == CF_TEXT && backend != nullptr && backend->clipboardtext(&text);
 }

@@ -48,10 +48,21 @@ class memorybackend final : public dialogbackend {
     return edit->source == nullptr || win32textwidth(text) <= win32editwidth(edit->source->width);
   }
   void menuchanged(HWND) override {}
-  void setclipboardtext(const std::string& text) override { clipboard = text; }
-  std::string clipboardtext() override { return clipboard; }
+  void setclipboardtext(const std::string& text) override {
+    clipboard = text;
+    clipboardholdstext = true;
+  }
+  void emptyclipboard() override {
+    clipboard.clear();
+    clipboardholdstext = false;
+  }
+  bool clipboardtext(std::string* text) override {
+    *text = clipboard;
+    return clipboardholdstext;
+  }
 
   std::string clipboard;
+  bool clipboardholdstext = false;
 };
 
 memorybackend& backend() {
@@ -67,7 +78,7 @@ void useinmemorybackend(memorybackendhooks hooks) {
   b.boxes.clear();
   b.failnextcreation = false;
   b.recording = false;
-  b.clipboard.clear();
+  b.emptyclipboard();
   setdialogbackend(&b);
 }
 

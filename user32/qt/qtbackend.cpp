@@ -134,7 +134,9 @@ void qtdialogbackend::menuchanged(HWND) {}
 
 void qtdialogbackend::setclipboardtext(const std::string& text) { putdesktopclipboard(text); }
 
-std::string qtdialogbackend::clipboardtext() { return desktopclipboard(); }
+void qtdialogbackend::emptyclipboard() { emptydesktopclipboard(); }
+
+bool qtdialogbackend::clipboardtext(std::string* text) { return desktopclipboard(text); }
 
 void useqtbackend() {
   if (QStyle* classic = classicstyle::create()) QApplication::setStyle(classic);

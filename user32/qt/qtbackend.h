@@ -18,7 +18,8 @@ class qtdialogbackend : public dialogbackend {
   bool textfits(HWND edit, const std::string& text) override;
   void menuchanged(HWND dialog) override;
   void setclipboardtext(const std::string& text) override;
-  std::string clipboardtext() override;
+  void emptyclipboard() override;
+  bool clipboardtext(std::string* text) override;
 
   std::function<bool()> idle;  // see setqtidlehook
 

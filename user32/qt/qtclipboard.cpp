@@ -3,22 +3,26 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 void putdesktopclipboard(const std::string& text) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (clipboard == nullptr) return;
-  if (text.empty())
-    clipboard->clear();
-  else
+  if (QClipboard* clipboard = QGuiApplication::clipboard())
     clipboard->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-std::string desktopclipboard() {
+void emptydesktopclipboard() {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
+}
+
+bool desktopclipboard(std::string* text) {
+  text->clear();
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (clipboard == nullptr) return {};
-  const QString text = clipboard->text();
-  for (const QChar character : text)
-    if (character.unicode() > 0xff) return {};
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const QMimeData* data = clipboard != nullptr ? clipboard->mimeData() : nullptr;
+  if (data == nullptr || !data->hasText()) return false;
+  const QString shown = data->text();
+  for (const QChar character : shown)
+    if (character.unicode() > 0xff) return false;
+  const QByteArray bytes = shown.toLatin1();
+  text->assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+  return true;
 }

@@ -3,5 +3,6 @@
 #include <string>
 
 void putdesktopclipboard(const std::string& text);
-// Empty when the clipboard holds no text, or text beyond 8 bits (which no field could take).
-std::string desktopclipboard();
+void emptydesktopclipboard();
+// False when the clipboard holds no text, or text beyond 8 bits (which no field could take).
+bool desktopclipboard(std::string* text);
