@@ -37,6 +37,18 @@ void CALLBACK runnextline(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
+// Sessions run side by side under one wineserver, and the clipboard belongs to the window
+// station: each session takes a station and desktop of its own, so what one pastes is its
+// own. False when the system refuses; the session then shares the usual one.
+bool stationofitsown() {
+  char name[64];
+  wsprintfA(name, "formsession-%lu", GetCurrentProcessId());
+  HWINSTA station = CreateWindowStationA(name, 0, WINSTA_ALL_ACCESS, nullptr);
+  if (station == nullptr || !SetProcessWindowStation(station)) return false;
+  HDESK desktop = CreateDesktopA("session", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+  return desktop != nullptr && SetThreadDesktop(desktop);
+}
+
 }  // namespace
 
 int main() {
@@ -44,6 +56,10 @@ int main() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
 
+  if (!stationofitsown()) {
+    std::fputs("formsession: cannot have a clipboard of its own\n", stderr);
+    return 1;
+  }
   if (!installsessionhook(stdout)) {
     std::fputs("formsession: cannot watch the program's windows\n", stderr);
     return 1;
