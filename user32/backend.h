@@ -66,6 +66,10 @@ bool operatortyped(HWND edit, const char* text);
 // the loop delivers what this posts, the dialog's focus is that control. A control that can
 // no longer take it leaves the focus where it was, and the view is told so.
 bool operatorfocused(HWND control);
+// The operator left the active menu with the mouse (chose an item of it, which the view
+// reports as a menu item too, or clicked elsewhere): once the loop reads what this posts,
+// the menu is no longer active.
+bool operatorleftmenu(HWND dialog);
 // Whether the queue holds a message for the loop (or the quit message is due): the backend's
 // wait for input is over once it does.
 bool inputwaiting();

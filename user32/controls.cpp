@@ -74,6 +74,7 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int capacity) {
 void settext(HWND window, const char* text) {
   if (!livewindow(window)) return;
   window->text = text ? text : "";
+  window->selectionanchor = window->caret = 0;  // an edit's caret goes to the start
   notifychanged(window);
   if (isedit(window)) sendcommand(window->parent, window->id, EN_CHANGE, window);
 }

@@ -126,7 +126,6 @@ bool editprocedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, LRESUL
   *result = 0;
   switch (message) {
     case WM_SETTEXT:
-      edit->selectionanchor = edit->caret = 0;
       settext(edit, reinterpret_cast<const char*>(lparam));
       *result = TRUE;
       return true;

@@ -34,6 +34,10 @@ bool operatorfocused(HWND control) {
   return livecontrol(control) && postmessage(control, operatorfocusmessage, 0, 0, true);
 }
 
+bool operatorleftmenu(HWND dialog) {
+  return livedialog(dialog) && postmessage(dialog, operatormenumessage, 0, 0, true);
+}
+
 bool taketypedtext(HWND edit, LPARAM serial, std::string* text) {
   auto found = typedtexts.find(serial);
   if (found == typedtexts.end() || found->second.edit != edit) return false;

@@ -78,6 +78,7 @@ void postmessagefirst(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // no program's own message has their numbers.
 constexpr UINT operatorfocusmessage = 0x03F0;  // the operator focused the control
 constexpr UINT operatortextmessage = 0x03F1;   // the edit shows new text: lParam names it
+constexpr UINT operatormenumessage = 0x03F2;   // the operator left the menu with the mouse
 // Takes the text an operatortextmessage for the edit names; false when there is none, or
 // it was taken already (a message dispatched twice changes nothing the second time).
 bool taketypedtext(HWND edit, LPARAM serial, std::string* text);

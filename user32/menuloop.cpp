@@ -183,6 +183,8 @@ void trackmenu(HWND dialog, WPARAM key) {
       pressmenukey(m);
     } else if (m.message == WM_CHAR || m.message == WM_SYSCHAR) {
       pressmenuletter(m.wParam);
+    } else if (m.message == operatormenumessage) {
+      leave();
     } else if (!iskey(m.message)) {
       DispatchMessageA(&m);
     }

@@ -15,6 +15,8 @@ LRESULT dialogprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
       return TRUE;
     case BM_CLICK:
       return 0;  // a dialog is no button
+    case operatormenumessage:
+      return 0;  // the menu it was for has been left already
   }
   if (isclosemessage(message, wparam)) {
     closedialog(dialog, message, wparam, lparam);

@@ -1,39 +1,73 @@
-// Turns the dialog manager's keys into WM_KEYDOWN for the control the key was pressed in,
-// and Ctrl with a letter or digit into the key messages of the chord.
+// Turns the keys the layer takes into the key messages a keyboard gives Win32, for the
+// window the key was pressed in (the dialog, for the menu bar and its menus), and Ctrl with
+// a letter or digit into the key messages of the chord.
 #include "user32/qt/dialogkeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
+#include "user32/menus.h"
 #include "user32/qt/operatoractions.h"
 #include "user32/qt/windowbinding.h"
 
 namespace {
 
-// The virtual key the dialog manager would take for this key press, or 0 when the widget
-// keeps it. Qt moves the focus on Tab itself and lets a dialog close on Escape: both must
-// be the layer's instead.
-WPARAM dialogkey(const QKeyEvent& key, HWND window) {
+// The record the key is for: the form's widget, or the dialog of a menu bar or menu.
+HWND recordof(QObject* watched) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr) return nullptr;
+  if (HWND record = boundrecord(widget)) return record;
+  bool menu = qobject_cast<QMenuBar*>(widget) != nullptr || qobject_cast<QMenu*>(widget) != nullptr;
+  if (!menu) return nullptr;
+  // A menu of the form belongs to the menu bar of the dialog's window; a popup has none.
+  for (QObject* up = widget->parent(); up != nullptr; up = up->parent())
+    if (auto* ancestor = qobject_cast<QWidget*>(up))
+      if (HWND record = boundrecord(ancestor); record != nullptr && record->isdialog) return record;
+  return nullptr;
+}
+
+WPARAM letterkey(int key) {
+  return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<WPARAM>('A' + (key - Qt::Key_A)) : 0;
+}
+
+// The virtual key the layer takes for this key, or 0 when the widget keeps it. Qt moves
+// the focus on Tab itself and lets a dialog close on Escape: both must be the layer's.
+WPARAM takenkey(const QKeyEvent& key, HWND window, bool inmenu) {
   const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
   const bool plain = held == Qt::NoModifier;
+  const bool alt = (held & Qt::AltModifier) != 0;
   switch (key.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       return (held & (Qt::ControlModifier | Qt::AltModifier)) ? 0 : VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return plain ? VK_RETURN : 0;
+      return plain || inmenu ? VK_RETURN : 0;
     case Qt::Key_Escape:
-      return plain ? VK_ESCAPE : 0;
+      return plain || inmenu ? VK_ESCAPE : 0;
+    case Qt::Key_F10:
+      return VK_F10;
+    case Qt::Key_Alt:
+      return VK_MENU;
   }
-  // An edit moves its cursor with the arrows; every other control hands them to the dialog
-  // manager, which moves through its group.
-  if (window->isdialog || window->source->kind == controlkind::edit) return 0;
+  // With Alt held, or while the menu has the keys, a letter is a mnemonic.
+  if (WPARAM letter = letterkey(key.key()); letter != 0 && (alt || inmenu)) return letter;
+  // An edit moves its caret with the arrows; every other control, and the menu, hands them
+  // to the layer.
+  bool edit = !window->isdialog && window->source->kind == controlkind::edit;
+  if (edit && !inmenu) return 0;
   switch (key.key()) {
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Left:
+      return VK_LEFT;
   }
   return 0;
 }
@@ -53,21 +87,45 @@ WPARAM chordkey(const QKeyEvent& key) {
   return static_cast<WPARAM>(pressed);  // Qt's letter and digit keys are their upper-case ASCII
 }
 
+bool iskey(QEvent::Type type) {
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
 }  // namespace
 
 bool dialogkeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  HWND window = boundrecord(qobject_cast<QWidget*>(watched));
+  if (!iskey(event->type())) return false;
+  HWND window = recordof(watched);
   if (window == nullptr) return false;  // the dialog is gone: nothing answers
-  const auto& key = static_cast<const QKeyEvent&>(*event);
+  const HWND dialog = window->isdialog ? window : window->parent;
+  // A key a control of the dialog left to Qt, which passes it up to the window: the
+  // control's, not the dialog's.
+  HWND focus = boundrecord(QApplication::focusWidget());
+  if (watched == viewof(dialog) && focus != nullptr && focus->parent == dialog) return false;
+  const bool inmenu = activemenu().owner == dialog;
+  auto& key = static_cast<QKeyEvent&>(*event);
   if (const WPARAM chord = chordkey(key)) {
-    reportchord(window, chord, (key.modifiers() & Qt::ShiftModifier) != 0,
-                (key.modifiers() & Qt::AltModifier) != 0);
+    if (event->type() == QEvent::ShortcutOverride) {
+      key.accept();
+    } else if (event->type() == QEvent::KeyPress) {
+      reportchord(window, chord, (key.modifiers() & Qt::ShiftModifier) != 0,
+                  (key.modifiers() & Qt::AltModifier) != 0);
+    }
     return true;
   }
-  const WPARAM virtualkey = dialogkey(key, window);
-  if (virtualkey == 0) return false;
+  const WPARAM virtualkey = takenkey(key, window, inmenu);
+  if (virtualkey == 0) {
+    // While the menu has the keys, no other key reaches a widget or the menus.
+    if (inmenu && event->type() != QEvent::ShortcutOverride) return true;
+    return false;
+  }
+  if (event->type() == QEvent::ShortcutOverride) {
+    key.accept();  // the key press comes to the widget, and no shortcut of Qt's runs
+    return true;
+  }
+  const bool press = event->type() == QEvent::KeyPress;
   const bool shift = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
-  reportkey(window, virtualkey, virtualkey == VK_TAB && shift);
+  const bool alt = (key.modifiers() & Qt::AltModifier) != 0;
+  reportkey(window, virtualkey, press, {virtualkey == VK_TAB && shift, alt, key.isAutoRepeat()});
   return true;
 }

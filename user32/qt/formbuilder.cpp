@@ -14,6 +14,7 @@
 #include "user32/qt/dialogkeys.h"
 #include "user32/qt/dialogunits.h"
 #include "user32/qt/formcontrols.h"
+#include "user32/qt/formmenubar.h"
 #include "user32/qt/operatoractions.h"
 #include "user32/qt/windowbinding.h"
 
@@ -26,7 +27,7 @@ QString latin1(const std::string& text) {
 void buildmenu(formdialog* window, HWND dialog) {
   const std::vector<menutemplate>& menus = dialog->dialogsource->menu;
   if (menus.empty()) return;
-  auto* bar = new QMenuBar(window);
+  auto* bar = new formmenubar(window, dialog);
   for (const menutemplate& menu : menus) {
     QMenu* popup = bar->addMenu(latin1(menu.caption));
     for (const menuitemtemplate& item : menu.items) {
@@ -135,6 +136,7 @@ formdialog* buildformdialog(HWND dialog) {
   buildmenu(window, dialog);
   auto* keys = new dialogkeys(window);
   window->installEventFilter(keys);
+  if (auto* bar = window->findChild<formmenubar*>()) bar->watchkeys(keys);
 
   const dialogbaseunits units = fittingbaseunits(source, window->font(), *window->style());
   QWidget* client = window->clientarea();
@@ -169,7 +171,10 @@ void mirrorrecord(HWND window) {
   if (window->isdialog) {
     widget->setWindowTitle(text);
   } else if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() != text) {
+      edit->setText(text);
+      edit->setCursorPosition(static_cast<int>(window->caret));  // the start, as Win32 puts it
+    }
   } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
     button->setText(text);
     if (button->isCheckable()) button->setChecked(window->checked);

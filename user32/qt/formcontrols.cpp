@@ -1,9 +1,18 @@
 // Behaviour of the form's radio buttons and edits.
 #include "user32/qt/formcontrols.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include "user32/qt/windowbinding.h"
 
 formradiobutton::formradiobutton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
@@ -38,12 +47,68 @@ bool formedit::fits(const QString& text) const {
   return QFontMetrics(font()).horizontalAdvance(text) <= visibletextwidth();
 }
 
+int formedit::limit() const {
+  HWND record = boundrecord(this);
+  constexpr int unlimited = 0x7FFFFFFE;
+  return record != nullptr && record->textlimit < static_cast<size_t>(unlimited)
+             ? static_cast<int>(record->textlimit)
+             : unlimited;
+}
+
+void formedit::pastewhatfits() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr || isReadOnly()) return;
+  QString pasted = clipboard->text();
+  const qsizetype linebreak = pasted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+  if (linebreak >= 0) pasted.truncate(linebreak);
+  for (const QChar character : pasted)
+    if (character.unicode() > 0xff) return;  // the program's fields hold 8-bit text
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = hasSelectedText() ? start + static_cast<int>(selectedText().size()) : start;
+  const QString before = text().left(start), after = text().mid(end);
+  const qsizetype room = limit() - (before.size() + after.size());
+  if (pasted.size() > room) pasted.truncate(room > 0 ? room : 0);
+  // The longest beginning of the text that fits: widths only grow with more characters.
+  qsizetype low = 0, high = pasted.size();
+  while (low < high) {
+    const qsizetype middle = (low + high + 1) / 2;
+    if (fits(before + pasted.left(middle) + after))
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  // insert() goes through the validator and emits textEdited, as typing does.
+  insert(pasted.left(low));
+}
+
+void formedit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    pastewhatfits();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void formedit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // Qt names its standard actions; Paste is ours instead.
+  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    paste->disconnect();
+    connect(paste, &QAction::triggered, this, &formedit::pastewhatfits);
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
 fieldwidthvalidator::fieldwidthvalidator(formedit* edit) : QValidator(edit), edit(edit) {}
 
 QValidator::State fieldwidthvalidator::validate(QString& input, int&) const {
   for (const QChar character : input) {
     if (character.unicode() > 0xff) return Invalid;
   }
+  // More characters than the limit only where the program wrote them: deleting is allowed.
+  if (input.size() > edit->limit() && input.size() >= edit->text().size()) return Invalid;
   const QFontMetrics metrics(edit->font());
   const int advance = metrics.horizontalAdvance(input);
   if (advance <= edit->visibletextwidth()) return Acceptable;

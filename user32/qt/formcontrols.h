@@ -19,7 +19,8 @@ class formradiobutton : public QRadioButton {
   void nextCheckState() override;
 };
 
-// A single-line bordered edit without auto-scroll.
+// A single-line bordered edit without auto-scroll, which takes no more characters than its
+// record's limit (EM_LIMITTEXT) from the operator.
 class formedit : public QLineEdit {
  public:
   explicit formedit(QWidget* parent);
@@ -27,6 +28,16 @@ class formedit : public QLineEdit {
   int visibletextwidth() const;
   // Whether the text shows whole, in the edit's font.
   bool fits(const QString& text) const;
+  // The most characters the operator may give the edit; the program's own text may be longer.
+  int limit() const;
+  // Ctrl+V and the context menu's Paste: the clipboard's text up to its first line break
+  // goes in over the selection, as far as it fits the field and its limit, as a Win32 edit
+  // takes it. Qt's own paste would refuse the whole text once any of it did not fit.
+  void pastewhatfits();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // Refuses a change whose text would not fit the edit's visible width, as an edit without

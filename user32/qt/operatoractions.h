@@ -13,13 +13,22 @@ void reporttyping(HWND edit, const QString& text);
 void reportmenuitem(HWND dialog, int command);
 // The close box: WM_SYSCOMMAND SC_CLOSE to the dialog.
 void reportclosebox(HWND dialog);
-// A key the dialog manager answers, as WM_KEYDOWN to the window; with Shift held, between
-// a Shift down and up, which the dialog manager reads as the key state.
-void reportkey(HWND window, WPARAM key, bool shift);
+// How a key was pressed: Shift is reported round it (the dialog manager reads it as the key
+// state), Alt makes it a system key, and a key held down repeats.
+struct keyhow {
+  bool shift;
+  bool alt;
+  bool repeat;
+};
+// A key the layer takes, going down or up, as WM_KEYDOWN and WM_KEYUP to the window, or
+// WM_SYSKEYDOWN and WM_SYSKEYUP for F10, Alt and keys pressed with Alt.
+void reportkey(HWND window, WPARAM key, bool down, keyhow how);
 // A letter or digit pressed with Ctrl (and perhaps Shift or Alt): the modifiers' and the
 // key's downs and ups, as WM_KEYDOWN and WM_KEYUP to the window, so the program's loop finds
 // the chord in its accelerator table by the key state.
 void reportchord(HWND window, WPARAM key, bool shift, bool alt);
+// The operator left the layer's menu by the mouse: chose an item or clicked elsewhere.
+void reportmenuleft(HWND dialog);
 // Qt moved its focus to the control. Not reported while the layer's own change is mirrored.
 void reportfocus(HWND control);
 

@@ -9,6 +9,7 @@
 #include "user32/qt/formbuilder.h"
 #include "user32/qt/formpalette.h"
 #include "user32/qt/formcontrols.h"
+#include "user32/qt/formmenubar.h"
 #include "user32/qt/qtclipboard.h"
 #include "user32/qt/operatoractions.h"
 #include "user32/qt/ownedwindow.h"
@@ -80,8 +81,9 @@ void qtdialogbackend::changed(HWND window) {
   const mirroringrecords records;
   mirrorrecord(window);
   if (window->isdialog) {
+    // The dialog manager moves the focus as Tab does: an edit it moves into selects its text.
     QWidget* focus = viewof(window->focus);
-    if (focus != nullptr && !focus->hasFocus()) focus->setFocus(Qt::OtherFocusReason);
+    if (focus != nullptr && !focus->hasFocus()) focus->setFocus(Qt::TabFocusReason);
   }
 }
 
@@ -105,7 +107,14 @@ int qtdialogbackend::messagebox(HWND owner, const char* text, const char* captio
     std::fprintf(stderr, "[%s]\n%s\n", caption ? caption : "Error", text ? text : "");
     return IDOK;
   }
-  return showmessagebox(ownerview(owner), text, caption, type);
+  const int answer = showmessagebox(ownerview(owner), text, caption, type);
+  // The box gave the focus back to the window; the control that had it has it again.
+  HWND dialog = owner != nullptr && !owner->isdialog ? owner->parent : owner;
+  if (QWidget* focus = IsWindow(dialog) ? viewof(dialog->focus) : nullptr) {
+    const mirroringrecords recordsfocus;
+    focus->setFocus(Qt::OtherFocusReason);
+  }
+  return answer;
 }
 
 bool qtdialogbackend::choosefile(HWND owner, const filedialogrequest& request,
@@ -130,7 +139,14 @@ bool qtdialogbackend::textfits(HWND edit, const std::string& text) {
   return view == nullptr || view->fits(shown);
 }
 
-void qtdialogbackend::menuchanged(HWND) {}
+void qtdialogbackend::menuchanged(HWND dialog) {
+  const mirroringrecords records;  // the menus the mirror closes are not the operator's doing
+  if (formmenubar* bar = menubarof(dialog)) bar->showmenu();
+  // The focus stays with the record's control throughout, as on Win32.
+  QWidget* focus = viewof(dialog->focus);
+  if (activemenu().owner == nullptr && focus != nullptr && !focus->hasFocus())
+    focus->setFocus(Qt::OtherFocusReason);
+}
 
 void qtdialogbackend::setclipboardtext(const std::string& text) { putdesktopclipboard(text); }
 
