@@ -23,6 +23,15 @@ compcalc_defaults(formsession)
 target_link_libraries(formsession PRIVATE program sessionscript platformmemory formresources)
 set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# formsession-qt: the same scripts on the Qt window, offscreen, as real Qt input.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(formsession-qt ${PROJECT_SOURCE_DIR}/formsession/qtsession.cpp
+                              ${PROJECT_SOURCE_DIR}/formsession/qtoperator.cpp
+                              $<TARGET_OBJECTS:sessioncommands>)
+compcalc_defaults(formsession-qt)
+target_link_libraries(formsession-qt PRIVATE program formids platformqt formresources Qt6::Test)
+set_target_properties(formsession-qt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
 # compcalc: the real program, its dialog in a Qt 6 Widgets window.
 add_executable(compcalc ${PROJECT_SOURCE_DIR}/user32/qt/qtmain.cpp)
 compcalc_defaults(compcalc)
