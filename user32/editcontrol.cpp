@@ -47,20 +47,21 @@ void replaceselection(HWND edit, std::string inserted) {
   sendcommand(edit->parent, edit->id, EN_CHANGE, edit);
 }
 
-// A single-line edit takes the clipboard's text up to its first line break.
+// A single-line edit takes the clipboard's text up to its first line break; a clipboard
+// without text leaves the edit as it is.
 void paste(HWND edit) {
   if (!OpenClipboard(nullptr)) return;
   std::string text;
-  if (HANDLE block = GetClipboardData(CF_TEXT)) {
-    if (const char* bytes = static_cast<const char*>(GlobalLock(block))) {
-      SIZE_T size = GlobalSize(block);
-      for (SIZE_T i = 0; i < size && bytes[i] != '\0' && bytes[i] != '\r' && bytes[i] != '\n'; ++i)
-        text += bytes[i];
-      GlobalUnlock(block);
-    }
+  HANDLE block = GetClipboardData(CF_TEXT);
+  const char* bytes = block != nullptr ? static_cast<const char*>(GlobalLock(block)) : nullptr;
+  if (bytes != nullptr) {
+    SIZE_T size = GlobalSize(block);
+    for (SIZE_T i = 0; i < size && bytes[i] != '\0' && bytes[i] != '\r' && bytes[i] != '\n'; ++i)
+      text += bytes[i];
+    GlobalUnlock(block);
   }
   CloseClipboard();
-  replaceselection(edit, text);
+  if (bytes != nullptr) replaceselection(edit, text);
 }
 
 void typecharacter(HWND edit, WPARAM character) {

@@ -181,3 +181,89 @@ TEST_F(dialogkeyboard, OnlyMessagesForTheDialogAndItsControlsAreTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- TranslateMessage: the character a key types, by the key state ------------------
+
+struct charcase {
+  const char* name;
+  UINT message;
+  WPARAM key;
+  bool shift, control;
+  UINT posted;       // WM_CHAR or WM_SYSCHAR, or 0 for none
+  WPARAM character;
+};
+std::ostream& operator<<(std::ostream& out, const charcase& c) { return out << c.name; }
+
+const charcase charcases[] = {
+    {"letter", WM_KEYDOWN, 'V', false, false, WM_CHAR, 'v'},
+    {"shiftedletter", WM_KEYDOWN, 'V', true, false, WM_CHAR, 'V'},
+    {"controlv", WM_KEYDOWN, 'V', false, true, WM_CHAR, 0x16},
+    {"digit", WM_KEYDOWN, '4', false, false, WM_CHAR, '4'},
+    {"space", WM_KEYDOWN, VK_SPACE, false, false, WM_CHAR, ' '},
+    {"point", WM_KEYDOWN, 0xBE, false, false, WM_CHAR, '.'},
+    {"enter", WM_KEYDOWN, VK_RETURN, false, false, WM_CHAR, '\r'},
+    {"withalt", WM_SYSKEYDOWN, 'F', false, false, WM_SYSCHAR, 'f'},
+    // Keys that type nothing, and keys going up.
+    {"arrow", WM_KEYDOWN, VK_DOWN, false, false, 0, 0},
+    {"f10", WM_SYSKEYDOWN, VK_F10, false, false, 0, 0},
+    {"altalone", WM_SYSKEYDOWN, VK_MENU, false, false, 0, 0},
+    {"controldigit", WM_KEYDOWN, '4', false, true, 0, 0},
+    {"keyup", WM_KEYUP, 'V', false, false, 0, 0},
+};
+
+class translation : public memorydialog, public testing::WithParamInterface<charcase> {};
+
+TEST_P(translation, PostsTheCharacterToTheSameWindowAheadOfTheQueue) {
+  const charcase& c = GetParam();
+  BYTE state[256] = {};
+  if (c.shift) state[VK_SHIFT] = 0x80;
+  if (c.control) state[VK_CONTROL] = 0x80;
+  ASSERT_TRUE(SetKeyboardState(state));
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(idabout, 0), 0);  // queued before
+  MSG key{};
+  key.hwnd = control(idgasketbore);
+  key.message = c.message;
+  key.wParam = c.key;
+  key.lParam = 1;
+  EXPECT_EQ(TranslateMessage(&key), c.posted != 0 ? TRUE : FALSE);
+  MSG first{};
+  ASSERT_TRUE(PeekMessageA(&first, nullptr, 0, 0, PM_REMOVE));
+  if (c.posted == 0) {
+    EXPECT_EQ(first.message, static_cast<UINT>(WM_COMMAND));
+    return;
+  }
+  EXPECT_EQ(first.message, c.posted);
+  EXPECT_EQ(first.hwnd, key.hwnd);
+  EXPECT_EQ(first.wParam, c.character);
+}
+
+INSTANTIATE_TEST_SUITE_P(keys, translation, testing::ValuesIn(charcases),
+                         [](const testing::TestParamInfo<charcase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The key state as a whole: what SetKeyboardState writes, GetKeyState reads; and input
+// read from the queue moves it as the keyboard would.
+TEST_F(dialogkeyboard, TheKeyStateFollowsTheKeysAsTheyAreRead) {
+  BYTE state[256] = {};
+  state[VK_SHIFT] = 0x81;
+  ASSERT_TRUE(SetKeyboardState(state));
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+  EXPECT_EQ(GetKeyState(VK_SHIFT) & 1, 1) << "toggled";
+  postoperatorinput(control(200), WM_SYSKEYDOWN, VK_MENU, 1 << 29);
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_LT(GetKeyState(VK_MENU), 0);
+  postoperatorinput(control(200), WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_GE(GetKeyState(VK_MENU), 0);
+  BYTE read[256] = {};
+  ASSERT_TRUE(GetKeyboardState(read));
+  EXPECT_EQ(read[VK_SHIFT], 0x81);
+  EXPECT_EQ(read[VK_MENU], 0x01) << "up, and toggled once";
+  EXPECT_FALSE(SetKeyboardState(nullptr));
+}
+
+}  // namespace
