@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <functional>
 #include <ostream>
@@ -184,6 +186,63 @@ TEST_F(qtform, ADisabledFieldTakesNoFocusAndNoTyping) {
   deliver();
   EXPECT_EQ(editof(control(209))->text(), QStringLiteral("3.7"));
   EXPECT_TRUE(delivered.empty());
+}
+
+// ---- Pasting ---------------------------------------------------------------------------
+
+struct pastecase {
+  std::string name;
+  QString clipboard;
+  int limit;  // EM_LIMITTEXT first, or 0
+};
+void PrintTo(const pastecase& c, std::ostream* out) { *out << c.name; }
+
+const pastecase pastecases[] = {
+    {"short", QStringLiteral("3.9"), 0},
+    {"overlong", QStringLiteral("4.12345"), 0},
+    {"manydigits", QStringLiteral("12345678901234567890"), 0},
+    {"cutatthelimit", QStringLiteral("12345"), 2},
+    {"firstlineonly", QStringLiteral("4.1\n2"), 0},
+};
+
+class qtpaste : public qtform, public ::testing::WithParamInterface<pastecase> {};
+
+// Ctrl+V puts in over the selection the longest beginning of the clipboard's first line
+// that fits the field and its limit, as a Win32 edit does: it never refuses the whole.
+TEST_P(qtpaste, CtrlVPutsInWhatFits) {
+  const pastecase& c = GetParam();
+  if (c.limit != 0) SendMessageA(GetDlgItem(dialog, 700), EM_LIMITTEXT, c.limit, 0);
+  SetDlgItemTextA(dialog, 700, "3.875");
+  QGuiApplication::clipboard()->setText(c.clipboard);
+  focus(700);  // as Tab focuses it: the whole text selected
+  delivered.clear();
+  QTest::keyClick(control(700), Qt::Key_V, Qt::ControlModifier);
+  deliver();
+  auto* edit = dynamic_cast<formedit*>(control(700));
+  const QString line = c.clipboard.section(QLatin1Char('\n'), 0, 0);
+  const QString shown = edit->text();
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(line.startsWith(shown)) << shown.toStdString();
+  EXPECT_TRUE(edit->fits(shown));
+  if (shown.size() < line.size()) {
+    const bool limited = c.limit != 0 && shown.size() == c.limit;
+    EXPECT_TRUE(limited || !edit->fits(line.left(shown.size() + 1))) << "one more would fit";
+  }
+  char text[32];
+  GetDlgItemTextA(dialog, 700, text, sizeof text);
+  EXPECT_EQ(QString::fromLatin1(text), shown) << "the record holds what the field shows";
+  EXPECT_FALSE(deliveredcommands().empty()) << "the dialog hears of the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(clipboard, qtpaste, ::testing::ValuesIn(pastecases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(qtform, TypingStopsAtTheFieldsLimit) {
+  SendMessageA(GetDlgItem(dialog, 800), EM_LIMITTEXT, 2, 0);
+  focus(800);
+  QTest::keyClicks(control(800), "123");
+  deliver();
+  EXPECT_EQ(editof(control(800))->text(), QStringLiteral("12"));
 }
 
 // ---- Destruction -----------------------------------------------------------------------

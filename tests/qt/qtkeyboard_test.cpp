@@ -169,7 +169,7 @@ TEST_F(qtform, ArrowKeysInAnEditMoveTheCursorAndSendNothing) {
   delivered.clear();
   presskey(Qt::Key_Left);
   presskey(Qt::Key_Down);
-  EXPECT_TRUE(delivered.empty());
+  EXPECT_EQ(delivered, std::vector<deliveredmessage>{});
   EXPECT_EQ(focusedid(), 800);
 }
 

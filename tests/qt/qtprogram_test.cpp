@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include "form/ids.h"
 #include "shell/dialogproc.h"
+#include "user32/menus.h"
 #include "user32/window.h"
 #include "user32/qt/formdialog.h"
 #include "user32/qt/qtbackend.h"
@@ -140,6 +142,85 @@ TEST(qtprogram, ChoosingTheBoresOtherEnablesItsFieldOnly) {
         pressescape(window);
       },
   });
+}
+
+// ---- The menu from the keyboard, and the focus after menus and boxes --------------------
+
+// A key as the keyboard sends it: to the window, which hands it to its focus or open menu.
+void keyboard(formdialog* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* popup = QApplication::activePopupWidget();
+  QTest::keyClick(popup != nullptr ? popup->windowHandle() : window->windowHandle(), key,
+                  modifiers);
+}
+
+QMenu* openmenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+TEST(qtprogram, F10ActivatesTheMenuBarAndEscapeLeavesItOnly) {
+  runprogram({
+      [](formdialog* window, HWND) { keyboard(window, Qt::Key_F10); },
+      [](formdialog* window, HWND dialog) {
+        EXPECT_EQ(activemenu().owner, dialog);
+        EXPECT_EQ(openmenu(), nullptr) << "the bar is active, no menu open";
+        keyboard(window, Qt::Key_Escape);
+      },
+      [](formdialog* window, HWND dialog) {
+        EXPECT_EQ(activemenu().owner, nullptr);
+        EXPECT_TRUE(IsWindow(dialog)) << "Escape left the menu only";
+        EXPECT_EQ(focusedid(), 200);
+        pressescape(window);
+      },
+  });
+}
+
+TEST(qtprogram, AltWithALetterOpensThatMenuAtItsItem) {
+  runprogram({
+      [](formdialog* window, HWND) { keyboard(window, Qt::Key_F, Qt::AltModifier); },
+      [](formdialog* window, HWND) {
+        QMenu* menu = openmenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->menuAction()->text(), QStringLiteral("&File"));
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("E&xit"));
+        keyboard(window, Qt::Key_Escape);
+      },
+      [](formdialog* window, HWND dialog) {
+        EXPECT_EQ(openmenu(), nullptr);
+        EXPECT_EQ(activemenu().owner, dialog) << "the bar is still active";
+        keyboard(window, Qt::Key_Escape);
+      },
+      [](formdialog* window, HWND) {
+        EXPECT_EQ(activemenu().owner, nullptr);
+        EXPECT_EQ(focusedid(), 200);
+        pressescape(window);
+      },
+  });
+}
+
+// Alt+F, Escape, Alt+H, Enter (About), Enter (OK): the focus is where it was, so the arrows
+// and Escape work at once.
+TEST(qtprogram, TheFocusComesBackAfterAMenuAndABox) {
+  seenbox about;
+  runprogram({
+      [](formdialog* window, HWND) { keyboard(window, Qt::Key_F, Qt::AltModifier); },
+      [](formdialog* window, HWND) { keyboard(window, Qt::Key_Escape); },
+      [](formdialog* window, HWND) { keyboard(window, Qt::Key_H, Qt::AltModifier); },
+      [&](formdialog* window, HWND) {
+        answernextbox(&about);
+        keyboard(window, Qt::Key_Return);
+      },
+      [](formdialog* window, HWND) {
+        EXPECT_EQ(activemenu().owner, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the window is active again";
+        EXPECT_EQ(focusedid(), 200);
+        keyboard(window, Qt::Key_Down);
+      },
+      [](formdialog* window, HWND dialog) {
+        EXPECT_EQ(focusedid(), 201);
+        EXPECT_TRUE(checked(dialog, 201));
+        pressescape(window);
+      },
+  });
+  EXPECT_EQ(about.caption, QStringLiteral("About ..."));
 }
 
 TEST(qtprogram, AboutNamesTheProgramAndItsVersion) {
