@@ -48,7 +48,9 @@ std::string cliptext() {
   return text;
 }
 
-std::string escaped(const std::string& text) {
+}  // namespace
+
+std::string escapedtext(const std::string& text) {
   std::string out;
   for (char c : text) {
     unsigned char byte = static_cast<unsigned char>(c);
@@ -71,8 +73,6 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
-}  // namespace
-
 bool pastecommand(const std::string& rest) {
   std::string text;
   HWND edit = editnamed(rest, &text);
@@ -82,7 +82,7 @@ bool pastecommand(const std::string& rest) {
 }
 
 bool showclipboard(std::FILE* out) {
-  std::fprintf(out, "clipboard \"%s\"\n", escaped(cliptext()).c_str());
+  std::fprintf(out, "clipboard \"%s\"\n", escapedtext(cliptext()).c_str());
   return true;
 }
 

@@ -1,5 +1,5 @@
 // Replays what the fuzzers keep (their seeds and every regression case they found) and
-// the session scripts of tests/sessions through the fuzz targets' entry functions, so a
+// the session scripts of tests/sessions and tests/keyboard through the fuzz targets' entry functions, so a
 // fault once found stays mended without a fuzzing build.
 #include <gtest/gtest.h>
 
@@ -46,6 +46,7 @@ std::vector<keptinput> keptinputs() {
   addfiles(&inputs, "buildtext", fuzz / "regressions" / "buildtext");
   addfiles(&inputs, "buildtext", COMPCALC_SESSION_FOLDER "/builds");
   addfiles(&inputs, "session", COMPCALC_SESSION_FOLDER, ".session");
+  addfiles(&inputs, "session", COMPCALC_KEYBOARD_FOLDER, ".session");
   addfiles(&inputs, "session", fuzz / "regressions" / "session");
   addfiles(&inputs, "resourcescript", fuzz / "seeds" / "resourcescript");
   addfiles(&inputs, "resourcescript", fuzz / "regressions" / "resourcescript");
