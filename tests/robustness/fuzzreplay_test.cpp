@@ -1,6 +1,6 @@
 // Replays what the fuzzers keep (their seeds and every regression case they found) and
-// the session scripts of tests/sessions and tests/keyboard through the fuzz targets' entry functions, so a
-// fault once found stays mended without a fuzzing build.
+// the session scripts of tests/sessions and tests/keyboard through the fuzz targets' entry
+// functions, so a fault once found stays mended without a fuzzing build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
