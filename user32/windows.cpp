@@ -128,7 +128,7 @@ HWND CreateDialogParamA(HINSTANCE, LPCSTR templatename, HWND owner, DLGPROC proc
   INT_PTR setdefaultfocus =
       sendtoprocedure(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initparam);
   if (!livedialog(dialog)) return nullptr;  // the procedure destroyed it while starting
-  if (setdefaultfocus) setfocus(dialog, first);
+  if (setdefaultfocus) movefocus(dialog, first);  // an edit has its text selected
   return dialog;
 }
 

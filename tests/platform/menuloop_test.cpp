@@ -47,7 +47,7 @@ strokes operator+(strokes a, const strokes& b) {
 
 struct menustate {
   bool active;
-  int item;  // 0 the window menu, 1 File, 2 Help
+  int item;  // 0 the window menu, 1 File, 2 Tools, 3 Help
   bool open;
   int entry;
   friend bool operator==(const menustate& a, const menustate& b) {
@@ -75,7 +75,8 @@ const menucase menucases[] = {
     // Into the menu: the bar with File highlighted, or the menu the letter names, open.
     {"f10highlightsfile", f10, {true, 1, false, 0}, {}},
     {"altalonehighlightsfile", altalone, {true, 1, false, 0}, {}},
-    {"altletteropensitsmenu", altwith('H'), {true, 2, true, 0}, {}},
+    {"altletteropensitsmenu", altwith('H'), {true, 3, true, 0}, {}},
+    {"altletteropensthemiddlemenu", altwith('T'), {true, 2, true, 0}, {}},
     {"altletterofnomenu", altwith('X'), nomenu, {}},
     // Leaving: Escape closes the open menu first; Alt and F10 leave at once.
     {"escapeclosesthemenu", altwith('F') + keys({VK_ESCAPE}), {true, 1, false, 0}, {}},
@@ -84,21 +85,32 @@ const menucase menucases[] = {
     {"f10leaves", f10 + f10, nomenu, {}},
     // Moving: Right and Left round the bar through the window menu; Down, Up and Enter open.
     {"right", f10 + keys({VK_RIGHT}), {true, 2, false, 0}, {}},
-    {"rightround", f10 + keys({VK_RIGHT, VK_RIGHT}), {true, 0, false, 0}, {}},
+    {"rightround", f10 + keys({VK_RIGHT, VK_RIGHT, VK_RIGHT}), {true, 0, false, 0}, {}},
     {"left", f10 + keys({VK_LEFT}), {true, 0, false, 0}, {}},
     {"downopens", f10 + keys({VK_DOWN}), {true, 1, true, 0}, {}},
     {"upopens", f10 + keys({VK_UP}), {true, 1, true, 0}, {}},
     {"enteropens", f10 + keys({VK_RETURN}), {true, 1, true, 0}, {}},
     {"rightinanopenmenuopensthenext", altwith('F') + keys({VK_RIGHT}), {true, 2, true, 0}, {}},
+    // Within an open menu Down and Up go round its items, past the separator.
+    {"downinamenu", altwith('F') + keys({VK_DOWN}), {true, 1, true, 1}, {}},
+    {"downpasttheseparator",
+     altwith('F') + keys({VK_DOWN, VK_DOWN, VK_DOWN}),
+     {true, 1, true, 4},
+     {}},
+    {"upround", altwith('F') + keys({VK_UP}), {true, 1, true, 4}, {}},
     {"downinthewindowmenu", f10 + keys({VK_LEFT, VK_DOWN, VK_DOWN}), {true, 0, true, 1}, {}},
     {"uppastthewindowmenuseparator", f10 + keys({VK_LEFT, VK_DOWN, VK_UP}), {true, 0, true, 6}, {}},
     // A letter: the bar's menu it names opens; in an open menu, its item is chosen.
-    {"letteronthebar", f10 + keys({'H'}), {true, 2, true, 0}, {}},
+    {"letteronthebar", f10 + keys({'H'}), {true, 3, true, 0}, {}},
     {"letterofnothing", f10 + keys({'Q'}), {true, 1, false, 0}, {}},
     {"letterinanopenmenu", altwith('F') + keys({'X'}), nomenu, {idexit}},
     // Choosing: Enter on the highlighted item, posted once the menu is left.
-    {"enterchoosesexit", altwith('F') + keys({VK_RETURN}), nomenu, {idexit}},
-    {"enterchoosesabout", f10 + keys({VK_RIGHT, VK_RETURN, VK_RETURN}), nomenu, {idabout}},
+    {"enterchoosesthefirst", altwith('F') + keys({VK_RETURN}), nomenu, {idopenbuild}},
+    {"enterchoosesexit", altwith('F') + keys({VK_UP, VK_RETURN}), nomenu, {idexit}},
+    {"enterchoosesabout",
+     f10 + keys({VK_RIGHT, VK_RIGHT, VK_RETURN, VK_RETURN}),
+     nomenu,
+     {idabout}},
     {"disabledrestoreonlyleaves", f10 + keys({VK_LEFT, VK_RETURN, VK_RETURN}), nomenu, {}},
     {"windowmenuclose", f10 + keys({VK_LEFT, VK_DOWN, VK_UP, VK_RETURN}), nomenu, {IDCANCEL}},
 };

@@ -172,7 +172,7 @@ TEST(qtprogram, F10ActivatesTheMenuBarAndEscapeLeavesItOnly) {
   });
 }
 
-TEST(qtprogram, AltWithALetterOpensThatMenuAtItsItem) {
+TEST(qtprogram, AltWithALetterOpensThatMenuAtItsFirstItem) {
   runprogram({
       [](formdialog* window, HWND) { keyboard(window, Qt::Key_F, Qt::AltModifier); },
       [](formdialog* window, HWND) {
@@ -180,7 +180,7 @@ TEST(qtprogram, AltWithALetterOpensThatMenuAtItsItem) {
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->menuAction()->text(), QStringLiteral("&File"));
         ASSERT_NE(menu->activeAction(), nullptr);
-        EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("E&xit"));
+        EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("&Open Build..."));
         keyboard(window, Qt::Key_Escape);
       },
       [](formdialog* window, HWND dialog) {

@@ -3,7 +3,6 @@
 // a letter or digit into the key messages of the chord.
 #include "user32/qt/dialogkeys.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,9 +55,10 @@ WPARAM takenkey(const QKeyEvent& key, HWND window, bool inmenu) {
   // With Alt held, or while the menu has the keys, a letter is a mnemonic.
   if (WPARAM letter = letterkey(key.key()); letter != 0 && (alt || inmenu)) return letter;
   // An edit moves its caret with the arrows; every other control, and the menu, hands them
-  // to the layer.
+  // to the layer. An edit passes up to the window the arrows it has no use for, which are
+  // still the edit's.
   bool edit = !window->isdialog && window->source->kind == controlkind::edit;
-  if (edit && !inmenu) return 0;
+  if ((edit || window->isdialog) && !inmenu) return 0;
   switch (key.key()) {
     case Qt::Key_Down:
       return VK_DOWN;
@@ -98,10 +98,6 @@ bool dialogkeys::eventFilter(QObject* watched, QEvent* event) {
   HWND window = recordof(watched);
   if (window == nullptr) return false;  // the dialog is gone: nothing answers
   const HWND dialog = window->isdialog ? window : window->parent;
-  // A key a control of the dialog left to Qt, which passes it up to the window: the
-  // control's, not the dialog's.
-  HWND focus = boundrecord(QApplication::focusWidget());
-  if (watched == viewof(dialog) && focus != nullptr && focus->parent == dialog) return false;
   const bool inmenu = activemenu().owner == dialog;
   auto& key = static_cast<QKeyEvent&>(*event);
   if (const WPARAM chord = chordkey(key)) {
