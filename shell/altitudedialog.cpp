@@ -38,6 +38,7 @@ INT_PTR CALLBACK crankingaltitudeproc(HWND dialog, UINT message, WPARAM wparam, 
   switch (message) {
     case WM_INITDIALOG:
       mainform = reinterpret_cast<HWND>(lparam);
+      limittoolfield(dialog, idelevation);
       return TRUE;  // the dialog manager focuses the field
     case WM_COMMAND:
       if (LOWORD(wparam) == idaltitudeworkout) workout(dialog);

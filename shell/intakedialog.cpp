@@ -63,6 +63,8 @@ INT_PTR CALLBACK intakeclosingproc(HWND dialog, UINT message, WPARAM wparam, LPA
   switch (message) {
     case WM_INITDIALOG:
       state = {reinterpret_cast<HWND>(lparam), ""};
+      limittoolfield(dialog, idintakeduration);
+      limittoolfield(dialog, idintakecenterline);
       return TRUE;  // the dialog manager focuses the first field
     case WM_COMMAND:
       switch (LOWORD(wparam)) {

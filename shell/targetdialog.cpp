@@ -133,6 +133,7 @@ INT_PTR CALLBACK targetcompressionproc(HWND dialog, UINT message, WPARAM wparam,
     case WM_INITDIALOG:
       state = {reinterpret_cast<HWND>(lparam), nullptr, false, ""};
       CheckRadioButton(dialog, idsolvechamber, idsolveheight, idsolvechamber);
+      limittoolfield(dialog, idtargetratio);
       return TRUE;  // the dialog manager focuses the first field
     case WM_COMMAND:
       switch (LOWORD(wparam)) {

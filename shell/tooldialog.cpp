@@ -66,6 +66,10 @@ bool formatfigure(char (&text)[figuresize], double value, int decimals) {
   return true;
 }
 
+void limittoolfield(HWND tool, int field) {
+  SendMessageA(GetDlgItem(tool, field), EM_LIMITTEXT, fieldtextlimit, 0);
+}
+
 void appendtext(char* out, int capacity, const char* text) {
   int length = static_cast<int>(std::strlen(out));
   for (; *text != '\0' && length < capacity - 1; ++text) out[length++] = *text;

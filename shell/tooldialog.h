@@ -22,6 +22,10 @@ bool calculatemainform(HWND tool, HWND mainform);
 constexpr int figuresize = 20;
 bool formatfigure(char (&text)[figuresize], double value, int decimals);
 
+// Limits a field of a Tools dialog to the characters the form's fields take from the
+// operator (fieldtextlimit), at its WM_INITDIALOG.
+void limittoolfield(HWND tool, int field);
+
 // Appends text, cutting what does not fit; out stays terminated.
 void appendtext(char* out, int capacity, const char* text);
 

@@ -40,6 +40,7 @@ TEST_P(tooltemplate, IsAModalFrameWithItsCaption) {
   EXPECT_EQ(tool->caption, GetParam().caption);
   EXPECT_TRUE(tool->menu.empty());
   EXPECT_EQ(tool->fontface, "MS Sans Serif");
+  EXPECT_EQ(tool->fontcharset, 1) << "the default character set, as the form's";
   auto has = [this](const char* style) {
     return std::count(tool->styles.begin(), tool->styles.end(), style) == 1;
   };
