@@ -26,6 +26,7 @@ set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_
 # formsession-qt: the same scripts on the Qt window, offscreen, as real Qt input.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(formsession-qt ${PROJECT_SOURCE_DIR}/formsession/qtsession.cpp
+                              ${PROJECT_SOURCE_DIR}/formsession/qtsessionwindows.cpp
                               ${PROJECT_SOURCE_DIR}/formsession/qtoperator.cpp
                               $<TARGET_OBJECTS:sessioncommands>)
 compcalc_defaults(formsession-qt)

@@ -1,7 +1,8 @@
 // formsession-qt: runs the program's own WinMain on the Qt window, offscreen, and plays a
 // session from standard input as real Qt input on the widgets; each time the program's
-// queue runs dry the next line is carried out. Message boxes are printed and answered by a
-// click on their button, as the operator would answer them.
+// queue runs dry the next line is carried out. The boxes and dialogs the program opens
+// are printed and answered as on the other runners (qtsessionwindows.cpp). formsession-qt
+// FILE hands FILE to the program as its command line does.
 #include "formsession/qtsession.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include "formsession/sessioncommands.h"
 #include "shell/winmain.h"
 #include "user32/backend.h"
+#include "user32/commandline.h"
 #include "user32/menus.h"
 #include "user32/qt/qtbackend.h"
 #include "user32/qt/windowbinding.h"
@@ -24,23 +26,6 @@
 namespace {
 
 char moduletoken;  // the program's instance handle only has to be distinct
-
-// Prints each box as it is shown, and clicks its button once its own loop runs.
-class boxanswerer : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (box == nullptr || event->type() != QEvent::Show || box->property("answered").toBool())
-      return false;
-    box->setProperty("answered", true);
-    printmessagebox(stdout, box->windowTitle().toLatin1().constData(),
-                    box->text().toLatin1().constData());
-    QTimer::singleShot(0, box, [box] {
-      if (QAbstractButton* ok = box->defaultButton()) QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    return false;
-  }
-};
 
 // The program's dialog: the first of its windows, once shown.
 HWND findprogramdialog() {
@@ -55,7 +40,7 @@ bool ended = false;
 // enabling, and the focus (while no menu has the keys). A difference is printed, so the
 // session's output tells of it.
 void checkwindow(std::FILE* out) {
-  HWND dialog = sessiondialog();
+  HWND dialog = addresseddialog();
   if (dialog == nullptr || !IsWindow(dialog)) return;
   for (HWND control : dialog->children) {
     QWidget* widget = viewof(control);
@@ -67,9 +52,11 @@ void checkwindow(std::FILE* out) {
       differs = differs || (button->isCheckable() && button->isChecked() != control->checked);
     if (differs) std::fprintf(out, "window differs from the record of %d\n", control->id);
   }
+  // The focus, while the dialog's window has the keyboard and no menu has the keys.
   bool menu = activemenu().owner != nullptr || QApplication::activePopupWidget() != nullptr;
+  if (menu || QApplication::activeWindow() != viewof(dialog)) return;
   HWND shown = boundrecord(QApplication::focusWidget());
-  if (!menu && shown != dialog->focus)
+  if (shown != dialog->focus)
     std::fprintf(out, "window focus %d differs from the record's %d\n", shown ? shown->id : 0,
                  dialog->focus ? dialog->focus->id : 0);
 }
@@ -92,10 +79,10 @@ bool runnextline() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  setcommandline(argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");  // no display, whatever the environment has
   QApplication application(argc, argv);
-  boxanswerer answerer;
-  application.installEventFilter(&answerer);
+  watchsessionwindows();
   useqtbackend();
   setqtidlehook(runnextline);
   emptyclipboard();  // every session starts with nothing to paste
