@@ -37,6 +37,18 @@ void CALLBACK runnextline(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
+// The processes the system starts for the session (the desktop's own, under Wine) live on
+// a while after it: they get no handle to the session's output, which would keep a reader
+// of it waiting for them. The C runtime has its own hold on the output already.
+void keepoutputfromchildren() {
+  HANDLE nothing = CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
+  if (nothing == INVALID_HANDLE_VALUE) return;
+  SetStdHandle(STD_INPUT_HANDLE, nothing);
+  SetStdHandle(STD_OUTPUT_HANDLE, nothing);
+  SetStdHandle(STD_ERROR_HANDLE, nothing);
+}
+
 // Sessions run side by side under one wineserver, and the clipboard belongs to the window
 // station: each session takes a station and desktop of its own, so what one pastes is its
 // own. False when the system refuses; the session then shares the usual one.
@@ -56,6 +68,7 @@ int main() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
 
+  keepoutputfromchildren();
   if (!stationofitsown()) {
     std::fputs("formsession: cannot have a clipboard of its own\n", stderr);
     return 1;
