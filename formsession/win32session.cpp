@@ -41,8 +41,8 @@ void CALLBACK runnextline(HWND, UINT, UINT_PTR, DWORD) {
 // a while after it: they get no handle to the session's output, which would keep a reader
 // of it waiting for them. The C runtime has its own hold on the output already.
 void keepoutputfromchildren() {
-  HANDLE nothing = CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
+  HANDLE nothing =
+      CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   if (nothing == INVALID_HANDLE_VALUE) return;
   SetStdHandle(STD_INPUT_HANDLE, nothing);
   SetStdHandle(STD_OUTPUT_HANDLE, nothing);
