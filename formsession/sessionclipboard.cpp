@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "formsession/escape.h"
 #include "formsession/sessioncommands.h"
 #include "formsession/sessionoperator.h"
 
@@ -49,29 +50,6 @@ std::string cliptext() {
 }
 
 }  // namespace
-
-std::string escapedtext(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '\\' || c == '"') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (byte < 0x20) {
-      static const char hex[] = "0123456789abcdef";
-      out += "\\x";
-      out += hex[byte >> 4];
-      out += hex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 bool pastecommand(const std::string& rest) {
   std::string text;

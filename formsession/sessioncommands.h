@@ -26,8 +26,5 @@ bool showfocus(std::FILE* out);
 // paste ID TEXT, and clipboard.
 bool pastecommand(const std::string& rest);
 bool showclipboard(std::FILE* out);
-// The text as clipboard prints it: \ as \\, a double quote as \", a line break as \n, a
-// tab as \t and any other byte below 0x20 as \xHH.
-std::string escapedtext(const std::string& text);
 // Empties the clipboard, so every session starts from the same one.
 void emptyclipboard();

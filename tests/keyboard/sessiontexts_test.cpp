@@ -7,7 +7,7 @@
 #include <string>
 
 #include "formsession/keys.h"
-#include "formsession/sessioncommands.h"
+#include "formsession/escape.h"
 
 namespace {
 
@@ -89,8 +89,8 @@ const shown showncases[] = {
     {"backslash", "a\\b", "a\\\\b"},
     {"linebreak", "4\n5", "4\\n5"},
     {"tab", "4\t5", "4\\t5"},
-    {"return", "4\r\n", "4\\x0d\\n"},
-    {"control", std::string("\x01\x1f", 2), "\\x01\\x1f"},
+    {"return", "4\r\n", "4\\x0D\\n"},
+    {"control", std::string("\x01\x1f", 2), "\\x01\\x1F"},
     {"nul", std::string("a\0b", 3), "a\\x00b"},
     {"eightbit", "\xb0\x7f", "\xb0\x7f"},
 };

@@ -158,8 +158,9 @@ TEST_F(qtform, AFieldRefusesTheCharacterThatWouldNotFit) {
   ASSERT_LT(kept.size(), typed.size()) << "the field is narrower than twenty digits";
   EXPECT_TRUE(typed.startsWith(kept));
   const QFontMetrics metrics(edit->font());
-  EXPECT_LE(metrics.horizontalAdvance(kept), edit->visibletextwidth());
-  EXPECT_GT(metrics.horizontalAdvance(typed.left(kept.size() + 1)), edit->visibletextwidth());
+  EXPECT_LE(metrics.horizontalAdvance(kept), edit->visibletextwidth()) << "it shows whole";
+  EXPECT_TRUE(edit->fits(kept));
+  EXPECT_FALSE(edit->fits(typed.left(kept.size() + 1)));
   char text[20];
   GetDlgItemTextA(dialog, 800, text, 20);
   EXPECT_EQ(QString::fromLatin1(text), kept) << "the record holds what the field shows";

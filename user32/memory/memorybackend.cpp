@@ -5,7 +5,7 @@
 #include "user32/memory/memorybackend.h"
 
 #include "user32/backend.h"
-#include "user32/memory/win32font.h"
+#include "user32/win32font.h"
 #include "user32/messageboxbuttons.h"
 
 namespace {
@@ -45,7 +45,7 @@ class memorybackend final : public dialogbackend {
   }
   bool waitforinput() override { return hooks.idle && hooks.idle(); }
   bool textfits(HWND edit, const std::string& text) override {
-    return edit->source == nullptr || win32textwidth(text) <= win32editwidth(edit->source->width);
+    return edit->source == nullptr || win32fits(text, edit->source->width);
   }
   void menuchanged(HWND) override {}
   void setclipboardtext(const std::string& text) override {

@@ -13,6 +13,7 @@
 #include <QStyleOptionFrame>
 
 #include "user32/qt/windowbinding.h"
+#include "user32/win32font.h"
 
 formradiobutton::formradiobutton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
@@ -43,7 +44,16 @@ int formedit::visibletextwidth() const {
   return contents.width() - margins.left() - margins.right() - 2 * textinset;
 }
 
+// Both what the Win32 dialog's edit of the template's width takes, so the window takes
+// what the real dialog does whatever the desktop's font, and what this font shows whole,
+// so no text it takes is ever out of sight.
 bool formedit::fits(const QString& text) const {
+  HWND record = boundrecord(this);
+  if (record != nullptr && record->source != nullptr) {
+    const QByteArray bytes = text.toLatin1();
+    const std::string shown(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (!win32fits(shown, record->source->width)) return false;
+  }
   return QFontMetrics(font()).horizontalAdvance(text) <= visibletextwidth();
 }
 
@@ -109,9 +119,11 @@ QValidator::State fieldwidthvalidator::validate(QString& input, int&) const {
   }
   // More characters than the limit only where the program wrote them: deleting is allowed.
   if (input.size() > edit->limit() && input.size() >= edit->text().size()) return Invalid;
-  const QFontMetrics metrics(edit->font());
-  const int advance = metrics.horizontalAdvance(input);
-  if (advance <= edit->visibletextwidth()) return Acceptable;
+  if (edit->fits(input)) return Acceptable;
   // The program may have written a text wider than the field; deleting from it is allowed.
-  return advance < metrics.horizontalAdvance(edit->text()) ? Acceptable : Invalid;
+  const QFontMetrics metrics(edit->font());
+  const QString current = edit->text();
+  const bool deleting = input.size() < current.size() &&
+                        metrics.horizontalAdvance(input) <= metrics.horizontalAdvance(current);
+  return deleting ? Acceptable : Invalid;
 }

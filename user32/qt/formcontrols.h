@@ -26,7 +26,8 @@ class formedit : public QLineEdit {
   explicit formedit(QWidget* parent);
   // The width the text may take up: the contents rectangle less the text's margins.
   int visibletextwidth() const;
-  // Whether the text shows whole, in the edit's font.
+  // Whether the edit takes the text: it shows whole in the edit's font, and the Win32
+  // dialog's edit of the template's width would take it too.
   bool fits(const QString& text) const;
   // The most characters the operator may give the edit; the program's own text may be longer.
   int limit() const;
@@ -40,7 +41,7 @@ class formedit : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
-// Refuses a change whose text would not fit the edit's visible width, as an edit without
+// Refuses a change whose text the edit would not take (formedit::fits), as an edit without
 // auto-scroll refuses the character that does not fit. Characters beyond 8 bits are
 // refused too: the program's fields hold 8-bit text.
 class fieldwidthvalidator : public QValidator {

@@ -1,5 +1,5 @@
 // The advances of the Win32 dialog font, and the edit's text area they are measured against.
-#include "user32/memory/win32font.h"
+#include "user32/win32font.h"
 
 namespace {
 
@@ -263,4 +263,8 @@ int win32editwidth(int templatewidth) {
   constexpr int borderandmargin = 2 * (2 + 1);
   int pixels = (templatewidth * baseunitx() * 2 + 4) / 8;
   return pixels - borderandmargin;
+}
+
+bool win32fits(const std::string& text, int templatewidth) {
+  return win32textwidth(text) <= win32editwidth(templatewidth);
 }
