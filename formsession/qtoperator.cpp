@@ -20,7 +20,7 @@ namespace {
 QWindow* keyboardwindow() {
   QWidget* target = QApplication::activePopupWidget();
   if (target == nullptr) target = QApplication::activeWindow();
-  if (target == nullptr) target = viewof(sessiondialog());
+  if (target == nullptr) target = viewof(addresseddialog());
   return target != nullptr ? target->windowHandle() : nullptr;
 }
 
