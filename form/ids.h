@@ -96,3 +96,8 @@
 #define idelevation 1401
 #define idaltitudeworkout 1410  // the default button
 #define idaltitudeanswer 1420
+// The chart of the corrected ratio and cranking pressure against the intake closing.
+#define idcharttool 1500
+#define idchart 1501  // the chart itself, a control of the program's own class
+#define idcopytable 1510  // the default button
+#define chartclass "CompcalcIntakeChart"

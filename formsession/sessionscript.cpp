@@ -104,7 +104,7 @@ struct menuitem {
 const menuitem menuitems[] = {
     {"open", idopenbuild},    {"save", idsavebuild}, {"saveas", idsavebuildas},
     {"exit", idexit},         {"about", idabout},    {"intake", idintaketool},
-    {"target", idtargettool}, {"altitude", idaltitudetool},
+    {"target", idtargettool}, {"altitude", idaltitudetool}, {"chart", idcharttool},
 };
 
 // The menu posts its command, as Win32's menu does: a dialog it opens runs its own loop

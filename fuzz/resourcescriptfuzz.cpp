@@ -21,7 +21,7 @@ std::string unsounddialog(const dialogtemplate& d) {
     std::string control = where + "control " + std::to_string(c.id) + ": ";
     if (c.id < 0) return control + "a negative id";
     if (c.width < 0 || c.height < 0) return control + "a negative size";
-    if (c.kind < controlkind::groupbox || c.kind > controlkind::defpushbutton)
+    if (c.kind < controlkind::groupbox || c.kind > controlkind::custom)
       return control + "an unknown kind";
   }
   return "";

@@ -1,4 +1,4 @@
-// The Tools menu: three modal dialogs over the main form, each with its own procedure.
+// The Tools menu: four modal dialogs over the main form, each with its own procedure.
 // Each is handed the main form's handle as its creation parameter.
 #pragma once
 #include "platform.h"
@@ -6,6 +6,10 @@
 INT_PTR CALLBACK intakeclosingproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 INT_PTR CALLBACK targetcompressionproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 INT_PTR CALLBACK crankingaltitudeproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK intakechartproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// Before the chart opens: its window class, and its figures from the form; false, with the
+// form's message shown over it, when there is nothing to chart.
+bool openintakechart(HWND mainform);
 
 // Opens the dialog of a Tools menu command over the main form and returns once it has
 // closed; false for a command that is no tool.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "user32/filedialogrequest.h"
+#include "user32/paintdevice.h"
 #include "user32/window.h"
 
 class dialogbackend {
@@ -43,6 +44,17 @@ class dialogbackend {
   virtual void setclipboardtext(const std::string& text) = 0;
   virtual void emptyclipboard() = 0;
   virtual bool clipboardtext(std::string* text) = 0;
+  // The dialog's base units in pixels, which MapDialogRect and the template's placement
+  // use: the view's own, from the font it shows the dialog in.
+  virtual void baseunits(HWND dialog, int* x, int* y) = 0;
+  // Painting. A backend that paints itself (a window system's paint events) is told when a
+  // window becomes invalid and calls paintwindow from its own event; the layer's queue
+  // sends WM_PAINT otherwise. BeginPaint takes the window's device, EndPaint gives it back;
+  // none (nullptr) draws nothing.
+  virtual bool paintsitself() { return false; }
+  virtual void invalidated(HWND /*window*/) {}
+  virtual paintdevice* beginpaint(HWND /*window*/) { return nullptr; }
+  virtual void endpaint(HWND /*window*/) {}
 };
 
 // Chooses the backend; the layer does not own it. Must be set before the dialog is created.
@@ -70,6 +82,13 @@ bool operatorfocused(HWND control);
 // reports as a menu item too, or clicked elsewhere): once the loop reads what this posts,
 // the menu is no longer active.
 bool operatorleftmenu(HWND dialog);
+// The operator resized the dialog to a client area of width by height pixels: once the
+// loop delivers the WM_SIZE this posts, the dialog's record has the size and its procedure
+// lays its controls out again.
+bool operatorresized(HWND dialog, int width, int height);
+// A backend that paints itself, in its paint event for the window: the window's procedure
+// is sent WM_PAINT at once, and BeginPaint gives it the backend's device for the window.
+void paintwindow(HWND window);
 // Whether the queue holds a message for the loop (or the quit message is due): the backend's
 // wait for input is over once it does.
 bool inputwaiting();

@@ -44,6 +44,7 @@ bool buttonkey(HWND button, UINT message, WPARAM wparam) {
 }
 
 LRESULT controlprocedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (control->windowclass != nullptr) return classprocedure(control, message, wparam, lparam);
   LRESULT result = 0;
   if (systemkey(control, message, wparam, lparam)) return 0;
   if (isedit(control) && editprocedure(control, message, wparam, lparam, &result)) return result;

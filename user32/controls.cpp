@@ -99,8 +99,9 @@ LONG GetWindowLongA(HWND window, int index) {
       return style | BS_PUSHBUTTON;
     case controlkind::groupbox:
       return style | BS_GROUPBOX;
-    case controlkind::edit:   // ES_LEFT, no other edit style
-    case controlkind::label:  // SS_LEFT
+    case controlkind::edit:    // ES_LEFT, no other edit style
+    case controlkind::label:   // SS_LEFT
+    case controlkind::custom:  // the styles of the class's own, none
       return style;
   }
   return style;
@@ -111,7 +112,8 @@ int GetClassNameA(HWND window, LPSTR name, int capacity) {
   const char* classname = "#32770";  // the standard dialog class
   if (!window->isdialog) {
     controlkind kind = window->source->kind;
-    classname = kind == controlkind::edit    ? "Edit"
+    classname = kind == controlkind::custom  ? window->source->classname.c_str()
+                : kind == controlkind::edit  ? "Edit"
                 : kind == controlkind::label ? "Static"
                                              : "Button";
   }

@@ -161,9 +161,25 @@ bool controlflags(statement& s, controltemplate* c) {
   return true;
 }
 
+// CONTROL "caption", id, "class", styles, x, y, width, height: a control of a window class
+// the program registers. windres makes it a visible child with just the styles given.
+bool readcustomcontrol(statement& s, dialogtemplate* dialog) {
+  controltemplate c{0, controlkind::custom, "", 0, 0, 0, 0, false, false, false};
+  if (!(s.text("a caption", &c.caption) && s.comma() && s.number("an id", &c.id) && s.comma() &&
+        s.text("a window class", &c.classname) && s.comma() && controlflags(s, &c) &&
+        s.comma() && rectangle(s, &c.x, &c.y, &c.width, &c.height)))
+    return false;
+  if (c.id < 0) return s.fail("a negative control id");
+  if (c.classname.empty()) return s.fail("a window class with no name");
+  if (!s.end()) return false;
+  dialog->controls.push_back(std::move(c));
+  return true;
+}
+
 bool readcontrol(statement s, dialogtemplate* dialog) {
   std::string word;
   if (!s.word("a control statement", &word)) return false;
+  if (word == "CONTROL") return readcustomcontrol(s, dialog);
   const controlstatement* kind = nullptr;
   for (const controlstatement& c : controlstatements)
     if (word == c.word) kind = &c;

@@ -6,7 +6,8 @@
 
 #include "user32/resourceinclude.h"
 
-enum class controlkind { groupbox, radiobutton, edit, label, pushbutton, defpushbutton };
+// custom: a CONTROL of a window class the program registers (RegisterClassA).
+enum class controlkind { groupbox, radiobutton, edit, label, pushbutton, defpushbutton, custom };
 
 struct controltemplate {
   int id;
@@ -16,6 +17,7 @@ struct controltemplate {
   bool groupstart;
   bool tabstop;
   bool disabled;
+  std::string classname = {};  // custom controls: the window class, as the script names it
 };
 
 struct menuitemtemplate {

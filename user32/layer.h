@@ -87,6 +87,27 @@ bool typedtextwaiting(HWND edit);
 // Forgets the typed texts waiting for a dialog's edits, or for every dialog (nullptr).
 void droptypedtexts(HWND dialog);
 
+// Window classes the program registered (windowclasses.cpp): the one of the name, or
+// nullptr; a control of one hands every message to its class's procedure.
+const windowclassrecord* findwindowclass(const std::string& name);
+LRESULT classprocedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam);
+
+// Placement (placement.cpp): the dialog's client area and each control's rectangle from
+// the template, in the backend's pixels, as the dialog is made; the operator's new size of
+// the dialog, stored as WM_SIZE reaches it.
+void placefromtemplate(HWND dialog);
+void takedialogsize(HWND dialog, LPARAM size);
+
+// Painting (painting.cpp, gdi.cpp): a window whose paint is due, for the queue to send it
+// WM_PAINT once nothing else is waiting (a backend that paints itself is never asked);
+// the controls of registered classes are due once their dialog is shown.
+HWND windowtopaint();
+void invalidatecontrols(HWND dialog);
+// The device a paint of the window draws on, from BeginPaint to EndPaint; gdi.cpp makes
+// and frees the device context around it.
+HDC opendevicecontext(HWND window, paintdevice* device);
+void closedevicecontext(HDC dc);
+
 // Posts as PostMessageA does; input (the operator's, from a backend) also moves the key
 // state of GetKeyState when a key message of it is read.
 bool postmessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool input);

@@ -104,6 +104,13 @@ BOOL GetMessageA(MSG* message, HWND, UINT, UINT) {
   for (;;) {
     if (takemessage(message, true)) return message->message == WM_QUIT ? FALSE : TRUE;
     dialogbackend* backend = currentdialogbackend();
+    // As on Win32, a paint comes once nothing is posted: one window at a time, each until
+    // its procedure has painted it.
+    HWND invalid = backend && !backend->paintsitself() ? windowtopaint() : nullptr;
+    if (invalid) {
+      *message = makemessage(invalid, WM_PAINT, 0, 0);
+      return TRUE;
+    }
     if (!backend || !backend->waitforinput()) {
       // No more input will come: end the loop as the quit message with code 0 would.
       *message = makemessage(nullptr, WM_QUIT, 0, 0);

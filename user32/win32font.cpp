@@ -257,6 +257,15 @@ int win32textwidth(const std::string& text) {
   return width;
 }
 
+// 8-point MS Sans Serif at 96 dots an inch is 13 pixels from ascent to descent.
+int win32textheight() {
+  return 13;
+}
+
+int win32baseunitx() {
+  return baseunitx();
+}
+
 int win32editwidth(int templatewidth) {
   // Dialog units to pixels, halves away from zero; then two pixels of border and one of
   // margin on each side.

@@ -6,8 +6,11 @@
 #pragma once
 #include <string>
 
-// The text's width in pixels, one advance a byte.
+// The text's width in pixels, one advance a byte, and the height of its line.
 int win32textwidth(const std::string& text);
+int win32textheight();
+// The dialog's base units in pixels: the average width of the 52 letters, and the height.
+int win32baseunitx();
 // The width an edit without auto-scroll has for its text, for a template width in dialog
 // units: the edit in pixels less its sunken border and the text's margins.
 int win32editwidth(int templatewidth);

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "user32/dialogtemplate.h"
+#include "user32/painting.h"
 #include "user32/user32.h"
+
+struct windowclassrecord;  // a registered window class (windowclasses.cpp)
 
 struct HWND__ {
   bool isdialog = false;
@@ -31,4 +34,10 @@ struct HWND__ {
   size_t caret = 0;
   size_t textlimit = 30000;
   bool pushed = false;  // buttons: Space is held down on it
+  const windowclassrecord* windowclass = nullptr;  // a control of a registered class
+  // In pixels: a control's rectangle in its dialog's client area; the dialog's client area,
+  // at 0, 0. Set from the template when the dialog is made, then by MoveWindow and by the
+  // operator's resizing of the dialog.
+  RECT placement{};
+  bool invalid = false;  // a WM_PAINT is due
 };

@@ -9,6 +9,7 @@ bool iskeymenu(UINT message, WPARAM wparam) {
 }
 
 LRESULT dialogprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_SIZE) takedialogsize(dialog, lparam);  // then the procedure lays it out
   switch (message) {
     case WM_SETTEXT:
       settext(dialog, reinterpret_cast<const char*>(lparam));

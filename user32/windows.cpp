@@ -66,9 +66,18 @@ HWND builddialog(const dialogtemplate& source, DLGPROC procedure, HWND owner) {
     control->enabled = !row.disabled;
     control->visible = true;  // every control of the form is a visible child
     control->parent = dialog;
+    if (row.kind == controlkind::custom) control->windowclass = findwindowclass(row.classname);
     dialog->children.push_back(addwindow(std::move(control)));
   }
   return dialog;
+}
+
+// A control of a class nobody registered cannot be made, and neither can its dialog.
+bool everyclassknown(HWND dialog) {
+  for (HWND control : dialog->children)
+    if (control->source->kind == controlkind::custom && control->windowclass == nullptr)
+      return false;
+  return true;
 }
 
 const dialogtemplate* templatenamed(LPCSTR name) {
@@ -118,10 +127,11 @@ HWND CreateDialogParamA(HINSTANCE, LPCSTR templatename, HWND owner, DLGPROC proc
   // As on Win32 a dialog is owned by a top-level window: a control's dialog stands for it.
   HWND ownerdialog = livecontrol(owner) ? owner->parent : livedialog(owner);
   HWND dialog = builddialog(*source, procedure, ownerdialog);
-  if (!backend->created(dialog)) {
+  if (!everyclassknown(dialog) || !backend->created(dialog)) {
     freedialog(dialog);
     return nullptr;
   }
+  placefromtemplate(dialog);
   // wParam names the control that would take the focus; a procedure returning TRUE asks
   // for it. Ours returns FALSE, and the focus is placed when the dialog is shown.
   HWND first = nexttabstop(dialog, nullptr);
@@ -164,8 +174,18 @@ BOOL ShowWindow(HWND window, int showcommand) {
   }
   if (window->visible && !window->focus) setfocus(window, nexttabstop(window, nullptr));
   if (window->visible) dialogshown(window);
+  if (window->visible) invalidatecontrols(window);
   if (backend) backend->shown(window, showcommand);
   return wasvisible;
+}
+
+HWND windowtopaint() {
+  for (const std::unique_ptr<HWND__>& record : registry) {
+    HWND window = record.get();
+    HWND dialog = window->isdialog ? window : window->parent;
+    if (window->invalid && window->visible && dialog->visible) return window;
+  }
+  return nullptr;
 }
 
 // Painting is the backend's business; here the window need only exist.

@@ -5,6 +5,7 @@
 #include "user32/memory/memorybackend.h"
 
 #include "user32/backend.h"
+#include "user32/memory/drawingrecorder.h"
 #include "user32/win32font.h"
 #include "user32/messageboxbuttons.h"
 
@@ -27,6 +28,7 @@ class memorybackend final : public dialogbackend {
   void changed(HWND) override {}
   void destroyed(HWND dialog) override {
     if (hooks.destroyed) hooks.destroyed(dialog);
+    memorydrawings().forget(dialog);
   }
   int messagebox(HWND owner, const char* text, const char* caption, UINT type) override {
     shownmessagebox shown{owner, caption, text, type};
@@ -61,6 +63,14 @@ class memorybackend final : public dialogbackend {
     return clipboardholdstext;
   }
 
+  // The Win32 dialog's units, of its 8-point MS Sans Serif.
+  void baseunits(HWND, int* x, int* y) override {
+    *x = win32baseunitx();
+    *y = win32textheight();
+  }
+  paintdevice* beginpaint(HWND window) override { return memorydrawings().begin(window); }
+  void endpaint(HWND window) override { memorydrawings().end(window); }
+
   std::string clipboard;
   bool clipboardholdstext = false;
 };
@@ -79,6 +89,7 @@ void useinmemorybackend(memorybackendhooks hooks) {
   b.failnextcreation = false;
   b.recording = false;
   b.emptyclipboard();
+  memorydrawings().records.clear();
   setdialogbackend(&b);
 }
 

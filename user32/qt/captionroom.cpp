@@ -29,6 +29,7 @@ int chromeof(controlkind kind, const QStyle& style) {
                   style.pixelMetric(QStyle::PM_DefaultFrameWidth));
     case controlkind::edit:
     case controlkind::groupbox:
+    case controlkind::custom:  // draws itself
       return -1;
   }
   return -1;

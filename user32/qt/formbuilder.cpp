@@ -10,6 +10,7 @@
 
 #include "user32/qt/accessiblenames.h"
 #include "user32/qt/captionroom.h"
+#include "user32/qt/customcontrol.h"
 #include "user32/qt/desktopfont.h"
 #include "user32/qt/dialogkeys.h"
 #include "user32/qt/dialogunits.h"
@@ -77,8 +78,18 @@ QWidget* buildcontrol(HWND control, QWidget* client) {
       button->setDefault(row.kind == controlkind::defpushbutton);
       return button;
     }
+    case controlkind::custom:
+      return new customcontrol(client);
   }
   return nullptr;
+}
+
+// A dialog with a control of the program's own class lays its controls out itself, on
+// WM_SIZE; the form's stay where the template puts them.
+bool laysoutitself(HWND dialog) {
+  for (HWND control : dialog->children)
+    if (control->source->kind == controlkind::custom) return true;
+  return false;
 }
 
 // Clicks and typing go to the layer; radio buttons are checked and commands sent once the
@@ -140,8 +151,7 @@ formdialog* buildformdialog(HWND dialog) {
 
   const dialogbaseunits units = fittingbaseunits(source, window->font(), *window->style());
   QWidget* client = window->clientarea();
-  client->setFixedSize(dialogxtopixels(units, source.width),
-                       dialogytopixels(units, source.height));
+  window->setclientsize(units, source.width, source.height, laysoutitself(dialog));
   // Group boxes first: they are plain frames behind the controls they surround, and Qt
   // paints siblings in the order they were made. Tab order is set apart.
   for (const bool groupboxes : {true, false}) {
@@ -182,6 +192,12 @@ void mirrorrecord(HWND window) {
     label->setText(text);
   } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
     group->setTitle(text);
+  }
+  // The program's own moves of a control (MoveWindow).
+  if (!window->isdialog) {
+    const RECT& r = window->placement;
+    const QRect placed(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    if (widget->geometry() != placed) widget->setGeometry(placed);
   }
   // A disabled dialog (the owner of a modal one) keeps its look, as on Win32: its modal
   // dialog's window keeps the operator out of it.

@@ -1,9 +1,10 @@
-// The dialog window: a menu bar above a fixed-size client area whose controls sit at the
-// template's positions, in the frame the template asks for. Closing it in any way only asks
-// the program (command 2).
+// The dialog window: a menu bar above a client area whose controls sit at the template's
+// positions, in the frame the template asks for. Closing it in any way only asks the
+// program (command 2).
 #pragma once
 #include <QDialog>
 
+#include "user32/qt/dialogunits.h"
 #include "user32/qt/windowframe.h"
 
 class formdialog : public QDialog {
@@ -11,6 +12,10 @@ class formdialog : public QDialog {
   explicit formdialog(const windowframe& frame);
   // The area below the menu bar that holds every control as a direct child.
   QWidget* clientarea() const { return client; }
+  // The client area at the template's size in units; a window that lays its controls out
+  // itself has a client area that grows with it, and reports each new size to the layer.
+  void setclientsize(const dialogbaseunits& units, int width, int height, bool followswindow);
+  dialogbaseunits baseunits() const { return units; }
 
   // Does nothing: Escape reaches the dialog manager as a key (dialogkeys), which sends
   // command 2, and the program decides.
@@ -20,7 +25,11 @@ class formdialog : public QDialog {
   // The close box is reported as the system's close command, which the dialog turns into
   // command 2; the window stays until the program destroys it.
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* client;
+  dialogbaseunits units{4, 8};
+  bool followswindow = false;
+  bool sizeable;
 };

@@ -15,6 +15,7 @@
 #include "user32/qt/ownedwindow.h"
 #include "user32/qt/qtfiledialog.h"
 #include "user32/qt/qtmessagebox.h"
+#include "user32/qt/qtpaintdevice.h"
 #include "user32/qt/windowplacement.h"
 #include "user32/qt/windowbinding.h"
 
@@ -153,6 +154,20 @@ void qtdialogbackend::setclipboardtext(const std::string& text) { putdesktopclip
 void qtdialogbackend::emptyclipboard() { emptydesktopclipboard(); }
 
 bool qtdialogbackend::clipboardtext(std::string* text) { return desktopclipboard(text); }
+
+void qtdialogbackend::baseunits(HWND dialog, int* x, int* y) {
+  auto* window = dynamic_cast<formdialog*>(viewof(dialog));
+  const dialogbaseunits units = window != nullptr ? window->baseunits() : dialogbaseunits{4, 8};
+  *x = units.x;
+  *y = units.y;
+}
+
+// Qt paints the widget when it next can, through its paint event.
+void qtdialogbackend::invalidated(HWND window) {
+  if (QWidget* widget = viewof(window)) widget->update();
+}
+
+paintdevice* qtdialogbackend::beginpaint(HWND window) { return devicepainting(window); }
 
 void useqtbackend() {
   if (QStyle* classic = classicstyle::create()) QApplication::setStyle(classic);

@@ -20,6 +20,10 @@ class qtdialogbackend : public dialogbackend {
   void setclipboardtext(const std::string& text) override;
   void emptyclipboard() override;
   bool clipboardtext(std::string* text) override;
+  void baseunits(HWND dialog, int* x, int* y) override;
+  bool paintsitself() override { return true; }
+  void invalidated(HWND window) override;
+  paintdevice* beginpaint(HWND window) override;
 
   std::function<bool()> idle;  // see setqtidlehook
 

@@ -1,0 +1,97 @@
+// The chart's figures come from the form itself: each degree is typed into its intake
+// closing field and read by the input step, so every point is what the form would show.
+#include "shell/charttable.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/calculation.h"
+#include "engine/numberformat.h"
+#include "engine/quantities.h"
+#include "form/ids.h"
+#include "form/operatorinput.h"
+#include "shell/tooldialog.h"
+
+namespace {
+
+// The field's text is at most the form's 64 characters, or what a build wrote there.
+constexpr int closingtextsize = 256;
+
+bool calculateform(HWND mainform) {
+  return getoperatorinput(mainform) == 0 && calculatecompression(mainform) == 0;
+}
+
+void showchartfailure(HWND mainform, const char* message) {
+  MessageBoxA(mainform, message, "Error", MB_ICONERROR);
+}
+
+const char nochart[] = "Enter a dome option, a chamber and the rod length for the chart";
+
+// Every degree with the closing typed in; false with the message shown at the first that
+// fails or gives no corrected ratio.
+bool sampleclosings(HWND mainform, chartfigures* figures) {
+  for (int i = 0; i < chartclosings; ++i) {
+    char degree[16];
+    std::snprintf(degree, sizeof degree, "%d", chartfirstclosing + i);
+    SetDlgItemTextA(mainform, idintakeclose, degree);
+    if (!calculateform(mainform)) {
+      showchartfailure(mainform, quantities.errormessagestring);
+      return false;
+    }
+    if (quantities.calccorrected == 0) {
+      showchartfailure(mainform, nochart);
+      return false;
+    }
+    figures->corrected[i] = quantities.correctedcompression;
+    figures->cranking[i] = quantities.crankingcompression;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool workoutchart(HWND mainform, chartfigures* figures) {
+  if (!calculateform(mainform)) {
+    showchartfailure(mainform, quantities.errormessagestring);
+    return false;
+  }
+  if (quantities.calccompression == 0) {
+    showchartfailure(mainform, nochart);
+    return false;
+  }
+  figures->staticratio = quantities.compressionratio;
+  figures->formcloses = quantities.calccorrected != 0;
+  figures->formclosing = quantities.intakeclose;
+  figures->formcorrected = quantities.correctedcompression;
+  figures->formcranking = quantities.crankingcompression;
+
+  char typed[closingtextsize];
+  GetDlgItemTextA(mainform, idintakeclose, typed, closingtextsize);
+  const bool sampled = sampleclosings(mainform, figures);
+  SetDlgItemTextA(mainform, idintakeclose, typed);
+  // The quantities as the form's own closing leaves them, as after Calculate.
+  if (sampled) calculateform(mainform);
+  return sampled;
+}
+
+int charttabletext(const chartfigures& figures, const char* lineend, char (&text)[charttablesize]) {
+  text[0] = '\0';
+  appendtext(text, charttablesize, "Intake closing\tCorrected ratio\tCranking psi");
+  appendtext(text, charttablesize, lineend);
+  for (int i = 0; i < chartclosings; ++i) {
+    char line[64];
+    char ratio[figuresize];
+    char pressure[figuresize];
+    formattext(ratio, figuresize, "%2.2f", double{figures.corrected[i]});
+    formattext(pressure, figuresize, "%2.1f", double{figures.cranking[i]});
+    std::snprintf(line, sizeof line, "%d\t%s\t%s", chartfirstclosing + i, ratio, pressure);
+    appendtext(text, charttablesize, line);
+    appendtext(text, charttablesize, lineend);
+  }
+  return static_cast<int>(std::strlen(text));
+}
+
+chartfigures& shownchart() {
+  static chartfigures figures;
+  return figures;
+}
