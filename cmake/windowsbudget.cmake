@@ -2,4 +2,4 @@
 # only DLLs every Windows has. Read by the executable check (tests/windows) and the
 # footprint benchmark (bench/windowsfootprint.sh).
 set(COMPCALC_WINDOWS_MAXBYTES 153600)  # 150 KiB
-set(COMPCALC_WINDOWS_DLLS kernel32 user32 comdlg32 msvcrt)
+set(COMPCALC_WINDOWS_DLLS kernel32 user32 gdi32 comdlg32 msvcrt)

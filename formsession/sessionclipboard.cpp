@@ -59,8 +59,18 @@ bool pastecommand(const std::string& rest) {
   return true;
 }
 
+// A line break of the clipboard's text is CRLF on Windows and LF elsewhere: either prints
+// as the one line break, so a script shows the same text on every runner.
+std::string withlinefeeds(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+  return out;
+}
+
 bool showclipboard(std::FILE* out) {
-  std::fprintf(out, "clipboard \"%s\"\n", escapedtext(cliptext()).c_str());
+  std::fprintf(out, "clipboard \"%s\"\n", escapedtext(withlinefeeds(cliptext())).c_str());
   return true;
 }
 

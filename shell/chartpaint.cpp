@@ -3,7 +3,6 @@
 #include "shell/chartpaint.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/numberformat.h"
@@ -43,9 +42,9 @@ void drawlabel(const chartlayout& c, int x, int y, const char* text, COLORREF co
 }
 
 void ticktext(char (&text)[figuresize], const chartscale& scale, int tick) {
-  char format[8];
-  std::snprintf(format, sizeof format, "%%1.%df", scale.decimals);
-  formattext(text, figuresize, format, tickvalue(scale, tick));
+  const char* const formats[] = {"%1.0f", "%1.1f", "%1.2f", "%1.3f", "%1.4f"};
+  const int decimals = scale.decimals < 0 ? 0 : scale.decimals > 4 ? 4 : scale.decimals;
+  formattext(text, figuresize, formats[decimals], tickvalue(scale, tick));
 }
 
 int widestticklabel(HDC dc, const chartscale& scale) {
@@ -130,8 +129,8 @@ void drawticklabels(const chartlayout& c) {
     drawlabel(c, c.plot.right + 1 + ticklength + gap, y, text, chartaxis);
   }
   for (int closing = chartfirstclosing; closing <= chartlastclosing; closing += closingstep) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", closing);
+    char text[figuresize];
+    formattext(text, figuresize, "%1.0f", static_cast<double>(closing));
     const int x = xof(c, closing) - extentof(c.dc, text).cx / 2;
     drawlabel(c, x, c.plot.bottom + ticklength + gap, text, chartaxis);
   }
@@ -165,7 +164,12 @@ void drawmarker(const chartlayout& c, const chartfigures& f) {
   formattext(closing, figuresize, "%1.1f", double{f.formclosing});
   formattext(ratio, figuresize, "%2.2f", double{f.formcorrected});
   formattext(pressure, figuresize, "%2.1f", double{f.formcranking});
-  std::snprintf(text, sizeof text, "%s: %s:1, %spsi", closing, ratio, pressure);
+  appendtext(text, sizeof text, closing);
+  appendtext(text, sizeof text, ": ");
+  appendtext(text, sizeof text, ratio);
+  appendtext(text, sizeof text, ":1, ");
+  appendtext(text, sizeof text, pressure);
+  appendtext(text, sizeof text, "psi");
   const int width = extentof(c.dc, text).cx;
   const int right = x + gap;
   const int left = x - gap - width;

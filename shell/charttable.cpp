@@ -2,7 +2,6 @@
 // closing field and read by the input step, so every point is what the form would show.
 #include "shell/charttable.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/calculation.h"
@@ -31,8 +30,8 @@ const char nochart[] = "Enter a dome option, a chamber and the rod length for th
 // fails or gives no corrected ratio.
 bool sampleclosings(HWND mainform, chartfigures* figures) {
   for (int i = 0; i < chartclosings; ++i) {
-    char degree[16];
-    std::snprintf(degree, sizeof degree, "%d", chartfirstclosing + i);
+    char degree[figuresize];
+    formattext(degree, figuresize, "%1.0f", static_cast<double>(chartfirstclosing + i));
     SetDlgItemTextA(mainform, idintakeclose, degree);
     if (!calculateform(mainform)) {
       showchartfailure(mainform, quantities.errormessagestring);
@@ -79,13 +78,17 @@ int charttabletext(const chartfigures& figures, const char* lineend, char (&text
   appendtext(text, charttablesize, "Intake closing\tCorrected ratio\tCranking psi");
   appendtext(text, charttablesize, lineend);
   for (int i = 0; i < chartclosings; ++i) {
-    char line[64];
+    char closing[figuresize];
     char ratio[figuresize];
     char pressure[figuresize];
+    formattext(closing, figuresize, "%1.0f", static_cast<double>(chartfirstclosing + i));
     formattext(ratio, figuresize, "%2.2f", double{figures.corrected[i]});
     formattext(pressure, figuresize, "%2.1f", double{figures.cranking[i]});
-    std::snprintf(line, sizeof line, "%d\t%s\t%s", chartfirstclosing + i, ratio, pressure);
-    appendtext(text, charttablesize, line);
+    appendtext(text, charttablesize, closing);
+    appendtext(text, charttablesize, "\t");
+    appendtext(text, charttablesize, ratio);
+    appendtext(text, charttablesize, "\t");
+    appendtext(text, charttablesize, pressure);
     appendtext(text, charttablesize, lineend);
   }
   return static_cast<int>(std::strlen(text));

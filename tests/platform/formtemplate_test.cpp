@@ -54,13 +54,15 @@ TEST(formtemplate, MenuHasTheBuildItemsExitToolsAndAboutWithTheirCommands) {
   }
   // Tools between File and Help; each item's command is its dialog's template.
   EXPECT_EQ(menu[1].caption, "&Tools");
-  ASSERT_EQ(menu[1].items.size(), 3u);
+  ASSERT_EQ(menu[1].items.size(), 4u);
   EXPECT_EQ(menu[1].items[0].caption, "&Intake Closing from Cam Card...");
   EXPECT_EQ(menu[1].items[0].command, idintaketool);
   EXPECT_EQ(menu[1].items[1].caption, "&Target Compression...");
   EXPECT_EQ(menu[1].items[1].command, idtargettool);
   EXPECT_EQ(menu[1].items[2].caption, "Cranking at &Altitude...");
   EXPECT_EQ(menu[1].items[2].command, idaltitudetool);
+  EXPECT_EQ(menu[1].items[3].caption, "Intake Closing &Chart...");
+  EXPECT_EQ(menu[1].items[3].command, idcharttool);
   for (const menuitemtemplate& item : menu[1].items)
     EXPECT_NE(finddialogtemplate(item.command), nullptr) << item.caption;
   EXPECT_EQ(menu[2].caption, "&Help");
