@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int gap = 4;       // pixels between a label and what it labels
+constexpr int gap = 4;  // pixels between a label and what it labels
 constexpr int ticklength = 4;
 constexpr int swatchlength = 18;  // the legend's sample of each line
 constexpr int closingstep = 10;   // degrees between the ticks across
@@ -65,7 +65,8 @@ int xof(const chartlayout& c, double closing) {
 }
 int yof(const chartlayout& c, const chartscale& scale, double value) {
   const double share = (value - scale.low) / (scale.high - scale.low);
-  return c.plot.bottom - 1 - static_cast<int>(std::lround(share * (c.plot.bottom - 1 - c.plot.top)));
+  return c.plot.bottom - 1 -
+         static_cast<int>(std::lround(share * (c.plot.bottom - 1 - c.plot.top)));
 }
 
 void line(HDC dc, int x1, int y1, int x2, int y2) {
@@ -190,9 +191,8 @@ void drawlegend(const chartlayout& c) {
   for (const entry& e : entries) {
     const int width = swatchlength + gap + extentof(c.dc, e.name).cx;
     if (x + width > c.client.right) return;
-    withpen(c.dc, e.colour, 2, [&] {
-      line(c.dc, x, y + c.textheight / 2, x + swatchlength, y + c.textheight / 2);
-    });
+    withpen(c.dc, e.colour, 2,
+            [&] { line(c.dc, x, y + c.textheight / 2, x + swatchlength, y + c.textheight / 2); });
     drawlabel(c, x + swatchlength + gap, y, e.name, e.colour);
     x += width + 3 * gap;
   }

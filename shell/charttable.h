@@ -12,8 +12,8 @@ struct chartfigures {
   float corrected[chartclosings];  // by degree from chartfirstclosing
   float cranking[chartclosings];
   float staticratio;
-  bool formcloses;     // the form has an intake closing of its own: the chart marks it
-  float formclosing;   // its closing, corrected ratio and cranking pressure
+  bool formcloses;    // the form has an intake closing of its own: the chart marks it
+  float formclosing;  // its closing, corrected ratio and cranking pressure
   float formcorrected;
   float formcranking;
 };

@@ -103,3 +103,5 @@ bool clickcontrol(HWND control);
 bool typeintocontrol(HWND edit, const char* text);
 // Sends a command to the dialog's procedure as WM_COMMAND (menu items, Enter, Escape, close).
 void senddialogcommand(HWND dialog, int command);
+// Forgets every window class the program registered, so a test starts without them.
+void forgetwindowclasses();

@@ -133,7 +133,8 @@ BOOL LineTo(HDC dc, int x, int y) {
   devicecontext* context = livecontext(dc);
   if (!context) return FALSE;
   const POINT line[] = {context->position, {x, y}};
-  if (context->device) context->device->polyline(line, 2, context->pen->colour, context->pen->width);
+  if (context->device)
+    context->device->polyline(line, 2, context->pen->colour, context->pen->width);
   context->position = {x, y};
   return TRUE;
 }
@@ -184,9 +185,8 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
   devicecontext* context = livecontext(dc);
   if (!context || !text || count < 0) return FALSE;
   if (context->device)
-    context->device->text(x, y, std::string(text, static_cast<size_t>(count)),
-                          context->textcolour, context->backgroundmode == OPAQUE,
-                          context->background);
+    context->device->text(x, y, std::string(text, static_cast<size_t>(count)), context->textcolour,
+                          context->backgroundmode == OPAQUE, context->background);
   return TRUE;
 }
 

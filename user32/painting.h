@@ -45,13 +45,15 @@ struct MINMAXINFO {
   POINT ptMaxTrackSize;
 };
 
-#define RGB(r, g, b) \
+#define RGB(r, g, b)                                                                             \
   (static_cast<COLORREF>(static_cast<BYTE>(r) | (static_cast<WORD>(static_cast<BYTE>(g)) << 8) | \
                          (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
-#define GetRValue(c) (static_cast<BYTE>((c) & 0xFF))
+#define GetRValue(c) (static_cast<BYTE>((c)&0xFF))
 #define GetGValue(c) (static_cast<BYTE>(((c) >> 8) & 0xFF))
 #define GetBValue(c) (static_cast<BYTE>(((c) >> 16) & 0xFF))
-#define MAKELPARAM(lo, hi) (static_cast<LPARAM>(static_cast<DWORD>(static_cast<WORD>(lo)) | (static_cast<DWORD>(static_cast<WORD>(hi)) << 16)))
+#define MAKELPARAM(lo, hi)                                         \
+  (static_cast<LPARAM>(static_cast<DWORD>(static_cast<WORD>(lo)) | \
+                       (static_cast<DWORD>(static_cast<WORD>(hi)) << 16)))
 
 #define WM_SIZE 0x0005
 #define WM_PAINT 0x000F

@@ -19,8 +19,12 @@ RECT dialogunitstopixels(HWND dialog, int x, int y, int width, int height) {
   return r;
 }
 
-LONG widthof(const RECT& r) { return r.right - r.left; }
-LONG heightof(const RECT& r) { return r.bottom - r.top; }
+LONG widthof(const RECT& r) {
+  return r.right - r.left;
+}
+LONG heightof(const RECT& r) {
+  return r.bottom - r.top;
+}
 
 }  // namespace
 

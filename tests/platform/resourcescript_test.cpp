@@ -61,6 +61,11 @@ const controlcase controlcases[] = {
     {"commentafter", "LTEXT \"a // b\", 104, 1, 2, 3, 4 // a note", controlkind::label, "a // b",
      true, false, false},
     {"empty", "LTEXT \"\", 104, 1, 2, 3, 4", controlkind::label, "", true, false, false},
+    // A control of a class the program registers: only the styles given.
+    {"custom", "CONTROL \"\", 1501, \"Chart\", WS_GROUP, 7, 7, 306, 176", controlkind::custom,
+     "", true, false, false},
+    {"customstyles", "CONTROL \"c\", 5, \"Chart\", WS_TABSTOP | WS_DISABLED, 1, 2, 3, 4",
+     controlkind::custom, "c", false, true, true},
 };
 
 class controlstatement : public testing::TestWithParam<controlcase> {};
@@ -78,6 +83,7 @@ TEST_P(controlstatement, GivesTheKindCaptionAndFlags) {
   EXPECT_EQ(got.groupstart, c.groupstart);
   EXPECT_EQ(got.tabstop, c.tabstop);
   EXPECT_EQ(got.disabled, c.disabled);
+  EXPECT_EQ(got.classname, c.kind == controlkind::custom ? "Chart" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(statements, controlstatement, testing::ValuesIn(controlcases),
@@ -265,6 +271,12 @@ const refusalcase refusalcases[] = {
     {"backslash", dialogwith("LTEXT \"1\\\" down\", 104, 1, 2, 3, 4"), "line 4: a backslash"},
     {"braces", dialogwith("{"), "line 4: unexpected character '{'"},
     {"nestedblock", dialogwith("BEGIN"), "line 4: BEGIN is not a control statement"},
+    {"customwithoutclass", dialogwith("CONTROL \"\", 5, WS_GROUP, 1, 2, 3, 4"),
+     "line 4: expected a window class"},
+    {"customemptyclass", dialogwith("CONTROL \"\", 5, \"\", WS_GROUP, 1, 2, 3, 4"),
+     "line 4: a window class with no name"},
+    {"customnumericstyle", dialogwith("CONTROL \"\", 5, \"Chart\", 0x50000000, 1, 2, 3, 4"),
+     "line 4: expected a style name"},
     // The dialog's own statements.
     {"noend", "1 DIALOGEX 0, 0, 1, 1\nFONT 8, \"F\"\nBEGIN\nLTEXT \"a\", 104, 1, 2, 3, 4\n",
      "line 1: the dialog that starts here has no END"},

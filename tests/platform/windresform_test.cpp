@@ -2,6 +2,8 @@
 // held to what our Linux layer reads from the same script: one form on both platforms.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -31,6 +33,7 @@ struct compiledcontrol {
   uint32_t style;
   int x, y, width, height, id;
   uint16_t classatom;
+  std::string classname;  // a class named, not one of the system's atoms
   std::string caption;
 };
 
@@ -108,7 +111,7 @@ compileddialog readdialogex(bytereader& r) {
     c.width = static_cast<int16_t>(r.read(2));
     c.height = static_cast<int16_t>(r.read(2));
     c.id = static_cast<int>(r.read(4));
-    r.textorordinal(&c.classatom);
+    c.classname = r.textorordinal(&c.classatom);
     c.caption = r.textorordinal();
     r.at += r.read(2);  // creation data
     d.controls.push_back(c);
@@ -173,6 +176,7 @@ const compiledcase compiledcases[] = {
     {"intake", idintaketool},
     {"target", idtargettool},
     {"altitude", idaltitudetool},
+    {"chart", idcharttool},
 };
 
 class windresform : public testing::TestWithParam<compiledcase> {
@@ -211,8 +215,18 @@ TEST_P(windresform, EveryControlAgreesWithWhatTheLayerReads) {
     EXPECT_EQ(c.y, t.y);
     EXPECT_EQ(c.width, t.width);
     EXPECT_EQ(c.height, t.height);
-    EXPECT_EQ(c.classatom, classfor(t.kind));
-    EXPECT_EQ(c.style & BS_TYPEMASK, typebitsfor(t.kind));
+    if (t.kind == controlkind::custom) {
+      // The program's own class, by the name it registers; no style but the ones given.
+      // windres writes the name in capitals, and Win32 finds a class whatever the case.
+      std::string upper = t.classname;
+      for (char& letter : upper)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      EXPECT_EQ(c.classname, upper);
+      EXPECT_EQ(c.style & 0xFFFF, 0u);
+    } else {
+      EXPECT_EQ(c.classatom, classfor(t.kind));
+      EXPECT_EQ(c.style & BS_TYPEMASK, typebitsfor(t.kind));
+    }
     EXPECT_EQ((c.style & wsgroup) != 0, t.groupstart);
     EXPECT_EQ((c.style & wstabstop) != 0, t.tabstop);
     EXPECT_EQ((c.style & WS_DISABLED) != 0, t.disabled);

@@ -72,10 +72,16 @@ class programrun {
   std::vector<HWND> open;
 };
 
-void click(HWND dialog, int id) { clickcontrol(GetDlgItem(dialog, id)); }
-void type(HWND dialog, int id, const char* text) { typeintocontrol(GetDlgItem(dialog, id), text); }
+void click(HWND dialog, int id) {
+  clickcontrol(GetDlgItem(dialog, id));
+}
+void type(HWND dialog, int id, const char* text) {
+  typeintocontrol(GetDlgItem(dialog, id), text);
+}
 // As the menu posts its command.
-void choosechart(HWND mainform) { postoperatorinput(mainform, WM_COMMAND, idcharttool, 0); }
+void choosechart(HWND mainform) {
+  postoperatorinput(mainform, WM_COMMAND, idcharttool, 0);
+}
 void press(HWND dialog, WPARAM key) {
   HWND focus = dialog->focus;
   postoperatorinput(focus, WM_KEYDOWN, key, 0);
@@ -200,14 +206,13 @@ struct sizecase {
   int width, height;  // the dialog's client area; 0 for the size it opens at
   bool chartdrawn;    // big enough for the axes and curves
 };
-std::ostream& operator<<(std::ostream& out, const sizecase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const sizecase& c) {
+  return out << c.name;
+}
 
 const sizecase sizecases[] = {
-    {"asopened", 0, 0, true},
-    {"large", 1400, 900, true},
-    {"wide", 1200, 260, true},
-    {"narrow", 300, 500, true},
-    {"tiny", 90, 70, false},
+    {"asopened", 0, 0, true},   {"large", 1400, 900, true}, {"wide", 1200, 260, true},
+    {"narrow", 300, 500, true}, {"tiny", 90, 70, false},
 };
 
 class chartdrawing : public testing::TestWithParam<sizecase> {};
@@ -317,14 +322,19 @@ struct failurecase {
   bool example;  // the worked example's options first
   const char* message;
 };
-std::ostream& operator<<(std::ostream& out, const failurecase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const failurecase& c) {
+  return out << c.name;
+}
 
 const char nochart[] = "Enter a dome option, a chamber and the rod length for the chart";
 const failurecase failurecases[] = {
     // The form's own checks come first, with the form's own messages.
     {"nobore", {}, {}, false, "You must specify a bore size"},
     {"closingbeyondlimits", {{idintakeclose, "95"}}, {}, true, "Invalid intake close timing"},
-    {"rodtooshort", {{idintakeclose, "30"}, {idrodlength, "2"}}, {}, true,
+    {"rodtooshort",
+     {{idintakeclose, "30"}, {idrodlength, "2"}},
+     {},
+     true,
      "Invalid Connecting Rod Length"},
     // A rod too short fails at the chart's own first degree when the form has no closing.
     {"rodtooshortwithoutclosing", {{idrodlength, "2"}}, {}, true, "Invalid Connecting Rod Length"},
@@ -377,13 +387,15 @@ struct keycase {
   bool copied;  // the table is on the clipboard
   bool closed;
 };
-std::ostream& operator<<(std::ostream& out, const keycase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const keycase& c) {
+  return out << c.name;
+}
 
 const keycase keycases[] = {
     {"enter", {VK_RETURN}, true, false},  // Copy Table is the default button, and has the focus
     {"space", {VK_SPACE}, true, false},
     {"escape", {VK_ESCAPE}, false, true},
-    {"tabspace", {VK_TAB, VK_SPACE}, false, true},  // Tab to Close, which Space presses
+    {"tabspace", {VK_TAB, VK_SPACE}, false, true},              // Tab to Close, which Space presses
     {"tabtabenter", {VK_TAB, VK_TAB, VK_RETURN}, true, false},  // round to Copy Table
 };
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-QColor colourof(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor colourof(COLORREF c) {
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 HWND paintedwindow = nullptr;
 paintdevice* painteddevice = nullptr;
