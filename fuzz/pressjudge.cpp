@@ -212,9 +212,17 @@ boxverdict judgeclearanceerror(const std::string& text, const presssnapshot& bef
   return {outcome, untouchedresults(before, 2)};
 }
 
+// The chart opens only over a form that gives a corrected ratio: it says so over the form
+// when the form's calculation went through without one.
+const char nochartmessage[] = "Enter a dome option, a chamber and the rod length for the chart";
+
 boxverdict judgeerror(const shownmessagebox& box, const presssnapshot& before) {
   if (box.type != MB_ICONERROR) return {"error", "error box without the error icon"};
   if (startswith(box.text, clearanceprefix)) return judgeclearanceerror(box.text, before);
+  if (box.text == nochartmessage)
+    return {nochartmessage, quantities.calccompression == 1 && quantities.calccorrected == 1
+                                ? "no chart though the form gives a corrected ratio"
+                                : ""};
   return judgeinputerror(box.text, before);
 }
 

@@ -26,25 +26,19 @@ void showchartfailure(HWND mainform, const char* message) {
 
 const char nochart[] = "Enter a dome option, a chamber and the rod length for the chart";
 
-// Every degree with the closing typed in; false with the message shown at the first that
+// Every degree with the closing typed in: nullptr, or the message of the first degree that
 // fails or gives no corrected ratio.
-bool sampleclosings(HWND mainform, chartfigures* figures) {
+const char* sampleclosings(HWND mainform, chartfigures* figures) {
   for (int i = 0; i < chartclosings; ++i) {
     char degree[figuresize];
     formattext(degree, figuresize, "%1.0f", static_cast<double>(chartfirstclosing + i));
     SetDlgItemTextA(mainform, idintakeclose, degree);
-    if (!calculateform(mainform)) {
-      showchartfailure(mainform, quantities.errormessagestring);
-      return false;
-    }
-    if (quantities.calccorrected == 0) {
-      showchartfailure(mainform, nochart);
-      return false;
-    }
+    if (!calculateform(mainform)) return quantities.errormessagestring;
+    if (quantities.calccorrected == 0) return nochart;
     figures->corrected[i] = quantities.correctedcompression;
     figures->cranking[i] = quantities.crankingcompression;
   }
-  return true;
+  return nullptr;
 }
 
 }  // namespace
@@ -66,11 +60,15 @@ bool workoutchart(HWND mainform, chartfigures* figures) {
 
   char typed[closingtextsize];
   GetDlgItemTextA(mainform, idintakeclose, typed, closingtextsize);
-  const bool sampled = sampleclosings(mainform, figures);
+  const char* failure = sampleclosings(mainform, figures);
+  // The operator's closing is back before any box shows: the form is as they left it.
   SetDlgItemTextA(mainform, idintakeclose, typed);
-  // The quantities as the form's own closing leaves them, as after Calculate.
-  if (sampled) calculateform(mainform);
-  return sampled;
+  if (failure != nullptr) {
+    showchartfailure(mainform, failure);
+    return false;
+  }
+  calculateform(mainform);  // the quantities as the form's own closing leaves them
+  return true;
 }
 
 int charttabletext(const chartfigures& figures, const char* lineend, char (&text)[charttablesize]) {

@@ -275,7 +275,7 @@ const refusalcase refusalcases[] = {
      "line 4: expected a window class"},
     {"customemptyclass", dialogwith("CONTROL \"\", 5, \"\", WS_GROUP, 1, 2, 3, 4"),
      "line 4: a window class with no name"},
-    {"customnumericstyle", dialogwith("CONTROL \"\", 5, \"Chart\", 0x50000000, 1, 2, 3, 4"),
+    {"customnumericstyle", dialogwith("CONTROL \"\", 5, \"Chart\", 0x10, 1, 2, 3, 4"),
      "line 4: expected a style name"},
     // The dialog's own statements.
     {"noend", "1 DIALOGEX 0, 0, 1, 1\nFONT 8, \"F\"\nBEGIN\nLTEXT \"a\", 104, 1, 2, 3, 4\n",
