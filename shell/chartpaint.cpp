@@ -121,13 +121,15 @@ void drawticklabels(const chartlayout& c) {
     char text[figuresize];
     ticktext(text, c.ratio, tick);
     const int y = yof(c, c.ratio, tickvalue(c.ratio, tick)) - half;
-    drawlabel(c, c.plot.left - 1 - ticklength - gap - extentof(c.dc, text).cx, y, text, chartaxis);
+    // Each axis's figures in its curve's colour, so it reads which is which.
+    drawlabel(c, c.plot.left - 1 - ticklength - gap - extentof(c.dc, text).cx, y, text,
+              chartcorrected);
   }
   for (int tick = 0; tick < tickcount(c.pressure); ++tick) {
     char text[figuresize];
     ticktext(text, c.pressure, tick);
     const int y = yof(c, c.pressure, tickvalue(c.pressure, tick)) - half;
-    drawlabel(c, c.plot.right + 1 + ticklength + gap, y, text, chartaxis);
+    drawlabel(c, c.plot.right + 1 + ticklength + gap, y, text, chartcranking);
   }
   for (int closing = chartfirstclosing; closing <= chartlastclosing; closing += closingstep) {
     char text[figuresize];
@@ -166,7 +168,7 @@ void drawmarker(const chartlayout& c, const chartfigures& f) {
   formattext(ratio, figuresize, "%2.2f", double{f.formcorrected});
   formattext(pressure, figuresize, "%2.1f", double{f.formcranking});
   appendtext(text, sizeof text, closing);
-  appendtext(text, sizeof text, ": ");
+  appendtext(text, sizeof text, " ABDC: ");
   appendtext(text, sizeof text, ratio);
   appendtext(text, sizeof text, ":1, ");
   appendtext(text, sizeof text, pressure);

@@ -7,10 +7,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -18,6 +22,7 @@
 
 #include "form/ids.h"
 #include "shell/winmain.h"
+#include "user32/qt/customcontrol.h"
 #include "user32/qt/formdialog.h"
 #include "user32/qt/qtbackend.h"
 #include "user32/qt/windowbinding.h"
@@ -250,5 +255,131 @@ TEST(qttooluse, UseWritesIntoTheFormAndClosesTheDialog) {
   });
 }
 
-}  // namespace
+// ---- The intake closing chart -------------------------------------------------------------
 
+const char chartitem[] = "Intake Closing &Chart...";
+const char chartcaption[] = "Corrected Compression by Intake Closing";
+
+formdialog* chartwindow() { return windowcaptioned(QString::fromLatin1(chartcaption)); }
+QWidget* chartcontrol() { return widgetof(boundrecord(chartwindow()), idchart); }
+
+// How many of the image's pixels are close to the colour: a curve drawn in it shows.
+int pixelsnear(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      count += std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                   std::abs(qBlue(p) - qBlue(colour)) <
+               60;
+    }
+  return count;
+}
+
+// The chart is the program's own paint through QPainter: both curves show, the control
+// fills the window above its buttons, and a larger window gives a larger chart, painted
+// again at its new size.
+TEST(qtchart, PaintsTheCurvesAndFillsTheResizedWindow) {
+  QSize opened, grown;
+  int leftmargin = -1, rightmargin = -1;
+  int bluebefore = 0, blueafter = 0, red = 0;
+  runprogram({
+      filltheform,
+      [](formdialog* form, HWND) { toolsitem(form, QString::fromLatin1(chartitem))->trigger(); },
+      [&](formdialog*, HWND) {
+        ASSERT_NE(chartwindow(), nullptr);
+        EXPECT_TRUE(becomesactive(chartwindow()));
+        QWidget* chart = chartcontrol();
+        ASSERT_NE(dynamic_cast<customcontrol*>(chart), nullptr);
+        opened = chart->size();
+        const QImage image = chart->grab().toImage();
+        bluebefore = pixelsnear(image, qRgb(0, 70, 180));
+        red = pixelsnear(image, qRgb(200, 40, 30));
+        chartwindow()->resize(chartwindow()->size() + QSize(300, 200));
+      },
+      [&](formdialog*, HWND) {
+        QWidget* chart = chartcontrol();
+        grown = chart->size();
+        leftmargin = chart->x();
+        rightmargin = chart->parentWidget()->width() - chart->geometry().right() - 1;
+        blueafter = pixelsnear(chart->grab().toImage(), qRgb(0, 70, 180));
+        presskey(Qt::Key_Escape);
+      },
+      [](formdialog* form, HWND) {
+        EXPECT_EQ(chartwindow(), nullptr);
+        QTest::keyClick(form, Qt::Key_Escape);
+      },
+  });
+  EXPECT_GT(bluebefore, 100) << "the corrected ratio's curve";
+  EXPECT_GT(red, 100) << "the cranking pressure's curve";
+  EXPECT_EQ(grown, opened + QSize(300, 200));
+  EXPECT_EQ(leftmargin, rightmargin);
+  EXPECT_GT(blueafter, bluebefore) << "a longer curve at the larger size";
+}
+
+// Enter presses Copy Table: the desktop's clipboard has the table, with LF line ends.
+TEST(qtchart, EnterCopiesTheTableToTheDesktopsClipboard) {
+  QString copied;
+  runprogram({
+      filltheform,
+      [](formdialog* form, HWND) { toolsitem(form, QString::fromLatin1(chartitem))->trigger(); },
+      [](formdialog*, HWND) {
+        EXPECT_TRUE(becomesactive(chartwindow()));
+        EXPECT_EQ(focusedid(), idcopytable);
+        presskey(Qt::Key_Return);
+      },
+      [&](formdialog*, HWND) {
+        copied = QApplication::clipboard()->text();
+        click(boundrecord(chartwindow()), idclose);
+      },
+      [](formdialog* form, HWND) { QTest::keyClick(form, Qt::Key_Escape); },
+  });
+  const QStringList lines = copied.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 83) << "the header, 81 degrees and the last line's end";
+  EXPECT_EQ(lines[0], QStringLiteral("Intake closing\tCorrected ratio\tCranking psi"));
+  EXPECT_EQ(lines[21], QStringLiteral("30\t9.60\t207.2")) << "the form's own at 30";
+  EXPECT_FALSE(copied.contains(QLatin1Char('\r')));
+}
+
+// The chart at the size it opens, against the picture kept of it: a change to the paint or
+// to the layer's drawing shows here. Font rendering may differ a little between machines,
+// so a few pixels may differ and the rest only slightly. COMPCALC_KEEP_SCREENSHOTS=1 writes
+// the picture anew.
+TEST(qtchart, LooksAsTheKeptPicture) {
+  QImage shot;
+  runprogram({
+      filltheform,
+      [](formdialog* form, HWND) { toolsitem(form, QString::fromLatin1(chartitem))->trigger(); },
+      [&](formdialog*, HWND) {
+        EXPECT_TRUE(becomesactive(chartwindow()));
+        shot = chartcontrol()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        presskey(Qt::Key_Escape);
+      },
+      [](formdialog* form, HWND) { QTest::keyClick(form, Qt::Key_Escape); },
+  });
+  const QString kept = QStringLiteral(COMPCALC_SOURCE_ROOT "/tests/qt/images/chart.png");
+  if (qEnvironmentVariableIsSet("COMPCALC_KEEP_SCREENSHOTS")) {
+    ASSERT_TRUE(shot.save(kept));
+    return;
+  }
+  QImage expected(kept);
+  ASSERT_FALSE(expected.isNull()) << kept.toStdString();
+  expected = expected.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.size(), expected.size());
+  long long total = 0;
+  int different = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QRgb a = shot.pixel(x, y), b = expected.pixel(x, y);
+      const int difference = std::max({std::abs(qRed(a) - qRed(b)),
+                                       std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+      total += difference;
+      different += difference > 64;
+    }
+  const int pixels = shot.width() * shot.height();
+  EXPECT_LT(different, pixels / 100) << "pixels far from the kept picture's";
+  EXPECT_LT(static_cast<double>(total) / pixels, 3.0) << "mean difference per pixel";
+}
+
+}  // namespace

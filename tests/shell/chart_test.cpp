@@ -285,7 +285,7 @@ TEST_P(chartdrawing, FillsTheDialogAndDrawsEveryLabelInsideIt) {
   EXPECT_TRUE(marked);
   bool labelled = false;
   for (const drawingop* op : opsof(drawing, drawingkind::text, chartmarker))
-    labelled |= op->text == "30.0: 9.60:1, 207.2psi";
+    labelled |= op->text == "30.0 ABDC: 9.60:1, 207.2psi";
   EXPECT_TRUE(labelled);
 }
 
