@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the Linux window: docs/linux.png, the window as it
-# starts, and docs/linux-results.png, the results box of the README's worked example. Both
-# with their title bar and icon, on an Xvfb server of their own with openbox as the window
-# manager, in the desktop's default font and colours.
+# starts, docs/linux-results.png, the results box of the README's worked example, and
+# docs/linux-chart.png, its intake closing chart made larger. All with their title bar and
+# icon, on an Xvfb server of their own with openbox as the window manager, in the desktop's
+# default font and colours. Where the Windows program is built (build-windows), its chart
+# under Wine as well, as it opens: docs/windows-chart.png.
 # Usage: tools/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -93,4 +95,56 @@ box=$(windowtitled "Calculation Results")
 sleep 0.5
 shoot "$box" docs/linux-results.png
 xdotool key Return
-echo "docs/linux.png and docs/linux-results.png taken"
+sleep 0.5
+
+# Tools > Intake Closing Chart by its keys, on the same form; the chart made larger.
+chartcaption="Corrected Compression by Intake Closing"
+xdotool key alt+t
+sleep 0.3
+xdotool key c
+chart=$(windowtitled "$chartcaption")
+xdotool windowsize "$chart" 720 440
+sleep 1
+shoot "$chart" docs/linux-chart.png
+xdotool key Escape
+echo "docs/linux.png, docs/linux-results.png and docs/linux-chart.png taken"
+
+# The same chart drawn by Windows' own GDI, under Wine's X11 driver on this server: the
+# worked example opened from its build file, the chart by its keys, at the size it opens.
+[ -f build-windows/compcalc.exe ] || exit 0
+# Wine draws its windows' frames itself (the prefix leaves them unmanaged), so a window is
+# found by its title alone and shot as it is.
+unmanagedtitled() {
+  for _ in $(seq 600); do
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && echo "$id" && return
+    sleep 0.1
+  done
+  echo "no window titled \"$1\" appeared" >&2
+  exit 1
+}
+shootwhole() {
+  local x y w h
+  read -r x y w h < <(clientof "$1")
+  import -window root "$scratch/screen.png"
+  convert "$scratch/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -strip "$2"
+}
+cp tests/sessions/builds/evo.ccbuild "$scratch/"
+export WINEPREFIX="$PWD/build-windows/wineprefix-x11"
+(cd "$scratch" && COMPCALC_WINE_DISPLAY=x11 bash "$OLDPWD/tools/wine.sh" run \
+  "$OLDPWD/build-windows/compcalc.exe" evo.ccbuild) &
+pids+=($!)
+windowsform=$(unmanagedtitled "evo.ccbuild - Engine Compression Calculator")
+sleep 1
+xdotool windowactivate --sync "$windowsform" 2>/dev/null || true
+xdotool key alt+t
+sleep 0.5
+xdotool key c
+windowschart=$(unmanagedtitled "$chartcaption")
+sleep 1.5
+shootwhole "$windowschart" docs/windows-chart.png
+xdotool key Escape
+sleep 0.5
+xdotool key Escape
+echo "docs/windows-chart.png taken"
