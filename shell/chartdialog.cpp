@@ -60,6 +60,7 @@ void copytable(HWND dialog) {
 INT_PTR CALLBACK intakechartproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG: {
+      smallest = {0, 0};
       RECT frame;
       GetWindowRect(dialog, &frame);
       smallest = {frame.right - frame.left, frame.bottom - frame.top};
@@ -70,7 +71,8 @@ INT_PTR CALLBACK intakechartproc(HWND dialog, UINT message, WPARAM wparam, LPARA
       layout(dialog);
       break;
     case WM_GETMINMAXINFO:
-      reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = smallest;
+      // Windows asks while it makes the window too, before WM_INITDIALOG has measured it.
+      if (smallest.x > 0) reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = smallest;
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wparam) == idcopytable) copytable(dialog);

@@ -91,4 +91,37 @@ TEST_P(tooltemplate, StartsAtAField) {
 INSTANTIATE_TEST_SUITE_P(tools, tooltemplate, testing::ValuesIn(toolcases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The chart's dialog: a sizeable frame the chart fills, drawn by the program's own class;
+// Copy Table the default button and first tab stop, Close the IDCANCEL button.
+TEST(charttemplate, IsASizeableFrameWithTheChartAndItsTwoButtons) {
+  const dialogtemplate* chart = finddialogtemplate(idcharttool);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->caption, "Corrected Compression by Intake Closing");
+  EXPECT_TRUE(chart->menu.empty());
+  EXPECT_EQ(chart->fontface, "MS Sans Serif");
+  auto has = [chart](const char* style) {
+    return std::count(chart->styles.begin(), chart->styles.end(), style) == 1;
+  };
+  EXPECT_TRUE(has("WS_THICKFRAME") && has("WS_CAPTION") && has("WS_SYSMENU") &&
+              has("DS_MODALFRAME"));
+  ASSERT_EQ(chart->controls.size(), 3u);
+  const controltemplate& drawn = chart->controls[0];
+  EXPECT_EQ(drawn.kind, controlkind::custom);
+  EXPECT_EQ(drawn.id, idchart);
+  EXPECT_EQ(drawn.classname, chartclass);
+  EXPECT_FALSE(drawn.tabstop);
+  const controltemplate& copy = chart->controls[1];
+  EXPECT_EQ(copy.kind, controlkind::defpushbutton);
+  EXPECT_EQ(copy.id, idcopytable);
+  EXPECT_EQ(copy.caption, "Copy Table");
+  EXPECT_TRUE(copy.tabstop && copy.groupstart);
+  const controltemplate& close = chart->controls[2];
+  EXPECT_EQ(close.id, idclose);
+  EXPECT_EQ(close.caption, "Close");
+  for (const controltemplate& c : chart->controls)
+    EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.width <= chart->width &&
+                c.y + c.height <= chart->height)
+        << c;
+}
+
 }  // namespace
