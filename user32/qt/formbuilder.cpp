@@ -78,8 +78,12 @@ QWidget* buildcontrol(HWND control, QWidget* client) {
       button->setDefault(row.kind == controlkind::defpushbutton);
       return button;
     }
-    case controlkind::custom:
-      return new customcontrol(client);
+    case controlkind::custom: {
+      // It draws itself; its text is what a screen reader calls it.
+      auto* custom = new customcontrol(client);
+      custom->setAccessibleName(caption);
+      return custom;
+    }
   }
   return nullptr;
 }
