@@ -382,4 +382,66 @@ TEST(qtchart, LooksAsTheKeptPicture) {
   EXPECT_LT(static_cast<double>(total) / pixels, 3.0) << "mean difference per pixel";
 }
 
+// The narrowest run of pure black pixels that crosses a row of the chart's plot from the
+// left: the ratio axis, one line wide at any scale. Along it, the pixels either side are
+// never the greys an antialiased line blurs into (the static ratio's level line is a grey
+// of its own, 120, that meets the axis).
+struct axisrun {
+  int width;
+  bool blurred;
+};
+axisrun leftaxis(const QImage& image) {
+  auto black = [&image](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); };
+  auto grey = [&image](int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) > 0 && qRed(p) < 200 &&
+           qRed(p) != 120;
+  };
+  struct run {
+    int y, start, end;
+  };
+  std::vector<run> runs;
+  for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+    int x = 0;
+    while (x < image.width() / 3 && !black(x, y)) ++x;
+    if (x == image.width() / 3) continue;
+    int end = x;
+    while (end < image.width() && black(end, y)) ++end;
+    runs.push_back({y, x, end});
+  }
+  axisrun axis{image.width(), false};
+  for (const run& r : runs) axis.width = std::min(axis.width, r.end - r.start);
+  for (const run& r : runs)
+    if (r.end - r.start == axis.width)
+      axis.blurred |= (r.start > 0 && grey(r.start - 1, r.y)) || grey(r.end, r.y);
+  return axis;
+}
+
+// Sharp at any scale: on a screen of twice the pixels the chart is drawn at that resolution,
+// its axis two pixels wide and as crisp as at one, not a picture of one pixel enlarged.
+TEST(qtchart, IsDrawnAtTheScreensOwnResolution) {
+  axisrun single{}, twice{};
+  runprogram({
+      filltheform,
+      [](formdialog* form, HWND) { toolsitem(form, QString::fromLatin1(chartitem))->trigger(); },
+      [&](formdialog*, HWND) {
+        EXPECT_TRUE(becomesactive(chartwindow()));
+        QWidget* chart = chartcontrol();
+        for (const int ratio : {1, 2}) {
+          QImage image(chart->size() * ratio, QImage::Format_RGB32);
+          image.setDevicePixelRatio(ratio);
+          image.fill(Qt::white);
+          chart->render(&image);
+          (ratio == 1 ? single : twice) = leftaxis(image);
+        }
+        presskey(Qt::Key_Escape);
+      },
+      [](formdialog* form, HWND) { QTest::keyClick(form, Qt::Key_Escape); },
+  });
+  EXPECT_EQ(single.width, 1);
+  EXPECT_EQ(twice.width, 2);
+  EXPECT_FALSE(single.blurred);
+  EXPECT_FALSE(twice.blurred);
+}
+
 }  // namespace

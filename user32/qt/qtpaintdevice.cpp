@@ -27,7 +27,7 @@ void qtpaintdevice::polyline(const POINT* points, int count, COLORREF colour, in
   for (int i = 0; i < count; ++i) line << QPointF(points[i].x + 0.5, points[i].y + 0.5);
   QPen pen(colourof(colour));
   pen.setWidthF(width < 1 ? 1.0 : width);
-  pen.setCapStyle(Qt::FlatCap);
+  pen.setCapStyle(Qt::SquareCap);  // whole end pixels, as GDI covers them
   pen.setJoinStyle(Qt::RoundJoin);
   painter->setPen(pen);
   painter->setBrush(Qt::NoBrush);
