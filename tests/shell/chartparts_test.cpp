@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "shell/charttable.h"
 #include "shell/chartscale.h"
+#include "shell/charttable.h"
 
 namespace {
 
@@ -68,7 +68,9 @@ struct scalecase {
   double low, high, step;
   int decimals;
 };
-std::ostream& operator<<(std::ostream& out, const scalecase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const scalecase& c) {
+  return out << c.name;
+}
 
 const scalecase scalecases[] = {
     // The worked example's two axes.
