@@ -53,6 +53,7 @@ class dialogbackend {
   // none (nullptr) draws nothing.
   virtual bool paintsitself() { return false; }
   virtual void invalidated(HWND /*window*/) {}
+  virtual void paintnow(HWND /*window*/) {}  // UpdateWindow: the paint due, before returning
   virtual paintdevice* beginpaint(HWND /*window*/) { return nullptr; }
   virtual void endpaint(HWND /*window*/) {}
 };

@@ -188,7 +188,14 @@ HWND windowtopaint() {
   return nullptr;
 }
 
-// Painting is the backend's business; here the window need only exist.
+// A window whose paint is due is painted now, as Win32 sends it WM_PAINT at once; the
+// backend paints its own windows, and a window with no paint due is left alone.
 BOOL UpdateWindow(HWND window) {
-  return livewindow(window) ? TRUE : FALSE;
+  if (!livewindow(window)) return FALSE;
+  if (!window->invalid) return TRUE;
+  if (backend && backend->paintsitself())
+    backend->paintnow(window);
+  else
+    paintwindow(window);
+  return TRUE;
 }

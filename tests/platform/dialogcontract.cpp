@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "form/ids.h"
 #include "form/presets.h"
@@ -346,5 +347,83 @@ INSTANTIATE_TEST_SUITE_P(actions, actioncontract, testing::ValuesIn(actioncases)
                          [](const testing::TestParamInfo<actioncase>& info) {
                            return std::string(info.param.name);
                          });
+
+// ---- A control of a registered class -----------------------------------------------------
+
+// What the class's procedure was sent.
+std::vector<UINT> classmessages;
+
+LRESULT CALLBACK countingprocedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  classmessages.push_back(message);
+  if (message != WM_PAINT) return DefWindowProcA(window, message, wparam, lparam);
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+  FillRect(dc, &paint.rcPaint, brush);
+  DeleteObject(brush);
+  EndPaint(window, &paint);
+  return 0;
+}
+
+int sent(UINT message) {
+  int count = 0;
+  for (UINT m : classmessages) count += m == message;
+  return count;
+}
+
+// The chart's dialog, its control of a class registered here. Every backend places it from
+// the template in its own dialog units, paints it once shown, and moves it as the program
+// says, telling it its new size.
+class customcontract : public testing::Test {
+ protected:
+  void SetUp() override {
+    installcontractbackend();
+    forgetwindowclasses();
+    WNDCLASSA c{};
+    c.lpfnWndProc = countingprocedure;
+    c.lpszClassName = chartclass;
+    ASSERT_NE(RegisterClassA(&c), 0);
+    classmessages.clear();
+    dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(idcharttool), nullptr,
+                                recordingprocedure, 0);
+    ASSERT_NE(dialog, nullptr);
+    chart = GetDlgItem(dialog, idchart);
+  }
+  void TearDown() override {
+    DestroyWindow(dialog);
+    pumpbackend();
+    forgetwindowclasses();
+  }
+  HWND dialog = nullptr;
+  HWND chart = nullptr;
+};
+
+TEST_F(customcontract, IsPlacedByTheBackendsDialogUnitsPaintedOnceShownAndMoved) {
+  RECT units{7, 7, 7 + 306, 7 + 176};
+  ASSERT_TRUE(MapDialogRect(dialog, &units));
+  RECT placed;
+  GetWindowRect(chart, &placed);
+  EXPECT_EQ(placed.left, units.left);
+  EXPECT_EQ(placed.right, units.right);
+  EXPECT_EQ(placed.bottom, units.bottom);
+  EXPECT_GT(units.right - units.left, 306) << "a dialog unit is more than a pixel";
+
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  pumpbackend();
+  UpdateWindow(chart);  // the paint due, now, however the backend paints
+  EXPECT_EQ(sent(WM_PAINT), 1);
+  UpdateWindow(chart);
+  EXPECT_EQ(sent(WM_PAINT), 1) << "nothing due any more";
+
+  MoveWindow(chart, 3, 4, 250, 120, TRUE);
+  pumpbackend();
+  EXPECT_EQ(sent(WM_SIZE), 1);
+  RECT client;
+  GetClientRect(chart, &client);
+  EXPECT_EQ(client.right, 250);
+  EXPECT_EQ(client.bottom, 120);
+  UpdateWindow(chart);
+  EXPECT_EQ(sent(WM_PAINT), 2) << "moved with a repaint";
+}
 
 }  // namespace

@@ -167,6 +167,10 @@ void qtdialogbackend::invalidated(HWND window) {
   if (QWidget* widget = viewof(window)) widget->update();
 }
 
+void qtdialogbackend::paintnow(HWND window) {
+  if (QWidget* widget = viewof(window)) widget->repaint();
+}
+
 paintdevice* qtdialogbackend::beginpaint(HWND window) { return devicepainting(window); }
 
 void useqtbackend() {

@@ -23,6 +23,7 @@ class qtdialogbackend : public dialogbackend {
   void baseunits(HWND dialog, int* x, int* y) override;
   bool paintsitself() override { return true; }
   void invalidated(HWND window) override;
+  void paintnow(HWND window) override;
   paintdevice* beginpaint(HWND window) override;
 
   std::function<bool()> idle;  // see setqtidlehook
