@@ -301,6 +301,9 @@ boxverdict judgeabout(const shownmessagebox& box, const presssnapshot& before) {
 // under the rules of a press of calculate; after a calculation that went through, the
 // results text must be sound though no box shows it.
 
+// The chart's dialog: it draws from the form's figures and has the one message of its own.
+const char charttool[] = "Corrected Compression by Intake Closing";
+
 struct toolmessage {
   const char* tool;  // the caption of the dialog that shows it
   const char* text;
@@ -315,6 +318,7 @@ const toolmessage toolmessages[] = {
     {"Cranking Compression at Altitude",
      "Enter the intake closing and rod length for cranking pressure", -1, 0},
     {"Cranking Compression at Altitude", "Invalid elevation", 1, 1},
+    {charttool, "Enter a dome option, a chamber and the rod length for the chart", -1, -1},
 };
 const char intakeclosingprefix[] = "Intake closing ";
 const char intakeclosingsuffix[] = " is outside 10 to 90 degrees ABDC";
@@ -394,6 +398,11 @@ presssnapshot snapshotpress(HWND dialog) {
 }
 
 boxverdict judgebox(const shownmessagebox& box, HWND dialog, const presssnapshot& before) {
+  // The form could not be made: the one box the program shows, with no window to own it.
+  if (dialog == nullptr && box.owner == nullptr && box.caption == "ERROR") {
+    bool said = box.text == "Window creation failed" && box.type == MB_ICONERROR;
+    return {"Window creation failed", said ? "" : "not the creation failure: \"" + box.text + "\""};
+  }
   // A box over another dialog of the program than the form: one of the Tools dialogs.
   if (dialog != nullptr && box.owner != dialog && IsWindow(box.owner))
     return judgetoolbox(box, dialog, before);

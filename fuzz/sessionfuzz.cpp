@@ -1,25 +1,111 @@
 // Whole operator sessions from arbitrary bytes: the bytes are a formsession script, played
 // through the program's WinMain on the in-memory dialog exactly as formsession plays it,
-// and every message box is held to the program's promise.
+// boxes with a choice and file dialogs answered from the lines that follow, and every
+// message box held to the program's promise. File dialogs reach only the fuzzer's own
+// folder (fuzz/scratchfolder.h), put back as it started before each input, and the build
+// commands are held to theirs (fuzz/buildjudge.h).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/quantities.h"
-#include "fuzz/fuzztargets.h"
+#include "formsession/sessioncommands.h"
 #include "formsession/sessionscript.h"
+#include "fuzz/buildjudge.h"
+#include "fuzz/fuzztargets.h"
+#include "fuzz/pressjudge.h"
+#include "fuzz/scratchfolder.h"
+#include "shell/winmain.h"
 #include "user32/backend.h"
 #include "user32/memory/memorybackend.h"
-#include "shell/winmain.h"
-#include "fuzz/pressjudge.h"
+#include "user32/messageboxbuttons.h"
 
 namespace {
 
 char moduletoken;  // the program's instance handle only has to be distinct
 
+// A comment to formsession, a word to the fuzzer: the next dialog the program makes fails
+// to be created, as when the system is out of windows. As a script's first line it is the
+// main form that fails.
+const char failcreationline[] = "#!failcreate";
+
 std::FILE* discardedoutput() {
   static std::FILE* out = std::fopen("/dev/null", "w");
   return out;
 }
+
+// Takes failcreationline if it is the next line of the input; anything else is left to
+// be read.
+bool takefailcreation(std::FILE* in) {
+  constexpr std::size_t length = sizeof failcreationline - 1;
+  long at = std::ftell(in);
+  char head[length + 2];
+  bool taken = std::fgets(head, sizeof head, in) != nullptr &&
+               std::strncmp(head, failcreationline, length) == 0 &&
+               (head[length] == '\n' || head[length] == '\0');
+  if (!taken) std::fseek(in, at, SEEK_SET);
+  return taken;
+}
+
+// One run of the program over one input, with what its judges need to know.
+struct fuzzrun {
+  std::FILE* in = nullptr;
+  HWND dialog = nullptr;  // the form: the first dialog the program makes
+  presssnapshot before;
+  buildwatch builds;
+  std::string faults;
+  bool ending = false;  // the fuzzer itself closes what the input left open
+
+  void note(const std::string& fault, const char* where) {
+    if (!fault.empty()) faults += fault + " (" + where + ")\n";
+  }
+
+  void messagebox(const shownmessagebox& box) {
+    if (dialog != nullptr) note(checkbuilds(&builds, dialog, false), "before a box");
+    bool overform = dialog != nullptr && box.owner == dialog;
+    boxverdict verdict = overform && isbuildbox(box) ? judgebuildbox(&builds, box, dialog, before)
+                                                    : judgebox(box, dialog, before);
+    if (!verdict.fault.empty())
+      faults += verdict.fault + " in [" + box.caption + "] " + box.text + "\n";
+    before = snapshotpress(dialog);
+  }
+
+  int answer(const shownmessagebox& box) {
+    int buttons[3];
+    int count = messageboxbuttons(box.type, buttons);
+    return answermessagebox(in, discardedoutput(), buttons, count);
+  }
+
+  bool choosefile(const filedialogrequest& request, std::string* chosen) {
+    std::string answer;
+    if (!answerfiledialog(in, discardedoutput(), request.save, &answer)) return false;
+    if (!scratchpath(answer, chosen)) return false;  // a name not its own: cancelled
+    note(checkbuilds(&builds, dialog, false), "at a file dialog");
+    note(buildfilechosen(&builds, dialog, request.save, *chosen), "at a file dialog");
+    return true;
+  }
+
+  bool idle() {
+    if (dialog != nullptr) note(checkbuilds(&builds, dialog, true), "after a command");
+    before = snapshotpress(dialog);
+    while (takefailcreation(in)) failnextdialogcreation();
+    return runsessionline(in, discardedoutput());
+  }
+
+  void created(HWND made) {
+    // The Tools dialogs open over the form, as formsession has them.
+    if (dialog == nullptr) dialog = made;
+    sessiondialogcreated(discardedoutput(), made);
+  }
+
+  void destroyed(HWND going) {
+    if (going == dialog && !ending) {
+      note(checkbuilds(&builds, dialog, false), "as the form closed");
+      note(checkleaving(&builds, dialog), "as the form closed");
+    }
+    sessiondialogclosing(discardedoutput(), going);
+  }
+};
 
 }  // namespace
 
@@ -27,41 +113,36 @@ std::string fuzzsession(const std::uint8_t* data, std::size_t size) {
   // fmemopen refuses an empty buffer; a closing line feed changes no command.
   std::string script(reinterpret_cast<const char*>(data), size);
   script += '\n';
-  std::FILE* in = fmemopen(&script[0], script.size(), "r");
-  if (in == nullptr) return "could not open the script";
+  fuzzrun run;
+  run.in = fmemopen(&script[0], script.size(), "r");
+  if (run.in == nullptr) return "could not open the script";
 
   quantities = {};  // every input is a fresh run of the program
-  std::string faults;
-  presssnapshot before;
-  HWND dialog = nullptr;
+  resetscratchfolder();
+  startbuildwatch(&run.builds, scratchfolder(), scratchnames());
   memorybackendhooks hooks;
-  hooks.messagebox = [&](const shownmessagebox& box) {
-    boxverdict verdict = judgebox(box, dialog, before);
-    if (!verdict.fault.empty())
-      faults += verdict.fault + " in [" + box.caption + "] " + box.text + "\n";
-    before = snapshotpress(dialog);
+  hooks.messagebox = [&run](const shownmessagebox& box) { run.messagebox(box); };
+  hooks.answer = [&run](const shownmessagebox& box) { return run.answer(box); };
+  hooks.choosefile = [&run](const filedialogrequest& request, std::string* chosen) {
+    return run.choosefile(request, chosen);
   };
-  hooks.idle = [&] {
-    before = snapshotpress(dialog);
-    return runsessionline(in, discardedoutput());
-  };
-  // The first dialog is the form; the Tools dialogs open over it, as formsession has them.
-  hooks.created = [&](HWND created) {
-    if (dialog == nullptr) dialog = created;
-    sessiondialogcreated(discardedoutput(), created);
-  };
-  hooks.destroyed = [](HWND destroyed) { sessiondialogclosing(discardedoutput(), destroyed); };
+  hooks.idle = [&run] { return run.idle(); };
+  hooks.created = [&run](HWND made) { run.created(made); };
+  hooks.destroyed = [&run](HWND going) { run.destroyed(going); };
   setsessiondialog(nullptr);
   useinmemorybackend(hooks);
+  emptyclipboard();  // every input starts with nothing to paste
+  if (takefailcreation(run.in)) failnextdialogcreation();
 
   char commandline[] = "";
   int exitcode =
       WinMain(reinterpret_cast<HINSTANCE>(&moduletoken), nullptr, commandline, SW_SHOWDEFAULT);
-  if (exitcode != 0) faults += "WinMain returned " + std::to_string(exitcode) + "\n";
+  if (exitcode != 0) run.faults += "WinMain returned " + std::to_string(exitcode) + "\n";
   // The script may end with the dialog still open: close it, as the end of the run would.
-  if (IsWindow(dialog)) DestroyWindow(dialog);
+  run.ending = true;
+  if (IsWindow(run.dialog)) DestroyWindow(run.dialog);
   setsessiondialog(nullptr);
   setdialogbackend(nullptr);
-  std::fclose(in);
-  return faults;
+  std::fclose(run.in);
+  return run.faults;
 }

@@ -1,0 +1,121 @@
+// The session fuzzer's own folder of build files (fuzz/scratchfolder.h).
+#include "fuzz/scratchfolder.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+struct startingfile {
+  const char* name;
+  std::string contents;
+};
+
+std::string largebuild() {
+  std::string text = "Engine Compression Calculator build, format 1\n";
+  while (text.size() <= 64 * 1024) text += "# a build is a page of text, not a book\n";
+  return text;
+}
+
+// What every input starts with; the other names of scratchnames() are free for saving.
+const std::vector<startingfile>& startingfiles() {
+  static const std::vector<startingfile> files = {
+      {"evo.ccbuild",
+       "Engine Compression Calculator build, format 1\nbore = 3.875\nstroke = 4.250\n"
+       "dome = volume\ndome.volume = \"4.5\"\nchamber = 85cc\nheight = below\n"
+       "height.below = \".010\"\ngasket.bore = \"3.875\"\ngasket.thickness = \".030\"\n"
+       "cam.intakeclose = \"30\"\ncam.rodlength = \"7.440\"\n"},
+      {"damaged.ccbuild",
+       "Engine Compression Calculator build, format 1\nbore = 3.875\nchamber = 85cc\n"
+       "chamber = 86cc\n"},
+      {"newer.ccbuild", "Engine Compression Calculator build, format 2\nbore = 3.875\n"},
+      {"straybyte.ccbuild",
+       "Engine Compression Calculator build, format 1\nbore = other\nbore.other = \"3.9\x01\"\n"},
+      {"notabuild.txt", "a shopping list\n"},
+      {"large.ccbuild", largebuild()},
+  };
+  return files;
+}
+const char folderinthewayname[] = "folder.ccbuild";
+
+std::string makefolder() {
+  std::error_code error;
+  std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  std::string pattern = (error ? std::string("/tmp") : temporary.string()) + "/compcalc-fuzz-XXXXXX";
+  if (mkdtemp(&pattern[0]) == nullptr) std::abort();  // nowhere to play: the fuzzer cannot run
+  return pattern;
+}
+
+void removefolder() {
+  std::error_code error;
+  std::filesystem::remove_all(scratchfolder(), error);
+}
+
+// The inode of each starting file as last written: a save replaces a file by renaming a
+// new one over it, so an unchanged inode is an unchanged file.
+std::vector<ino_t>& writteninodes() {
+  static std::vector<ino_t> inodes(startingfiles().size(), 0);
+  return inodes;
+}
+
+ino_t inodeof(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+}  // namespace
+
+const std::string& scratchfolder() {
+  static const std::string folder = [] {
+    std::string made = makefolder();
+    return made;
+  }();
+  static const bool removedatexit = std::atexit(removefolder) == 0;
+  (void)removedatexit;
+  return folder;
+}
+
+const std::vector<std::string>& scratchnames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const startingfile& file : startingfiles()) all.push_back(file.name);
+    for (const char* name : {folderinthewayname, "evo-new.ccbuild", "nothere.ccbuild", "b.ccbuild"})
+      all.push_back(name);
+    return all;
+  }();
+  return names;
+}
+
+void resetscratchfolder() {
+  const std::filesystem::path folder = scratchfolder();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::string name = entry.path().filename().string();
+    bool starting = name == folderinthewayname;
+    for (const startingfile& file : startingfiles()) starting = starting || name == file.name;
+    if (!starting) std::filesystem::remove_all(entry.path(), error);
+  }
+  std::filesystem::create_directory(folder / folderinthewayname, error);
+  for (std::size_t i = 0; i < startingfiles().size(); ++i) {
+    const startingfile& file = startingfiles()[i];
+    std::string path = (folder / file.name).string();
+    if (writteninodes()[i] != 0 && inodeof(path) == writteninodes()[i]) continue;
+    std::filesystem::remove_all(path, error);
+    std::ofstream(path, std::ios::binary) << file.contents;
+    writteninodes()[i] = inodeof(path);
+  }
+}
+
+bool scratchpath(const std::string& answer, std::string* path) {
+  for (const std::string& name : scratchnames()) {
+    if (answer != name) continue;
+    *path = scratchfolder() + "/" + name;
+    return true;
+  }
+  return false;
+}
