@@ -25,13 +25,15 @@ run() {
       "$corpus" "$@" 2>"build-fuzz/$target.log"
 }
 
-sessions=(tests/sessions/*.session)
+sessions=(tests/sessions/*.session tests/keyboard/*.session)
 targets=(decimalreader buildtext session resourcescript)
 echo "== fuzz ${targets[*]} for ${seconds}s, side by side"
 run decimalreader 256 fuzz/seeds/decimalreader fuzz/regressions/decimalreader &
 run buildtext 70000 fuzz/seeds/buildtext fuzz/regressions/buildtext &
-# Sessions get room to grow long: a meaningful one is hundreds of lines.
-run session 65536 fuzz/regressions/session -seed_inputs="$(IFS=,; echo "${sessions[*]}")" &
+# Sessions get room to grow long at once: a meaningful one is hundreds of lines, and
+# libFuzzer's own length control would hold them to a few hundred bytes for minutes.
+run session 16384 fuzz/seeds/session fuzz/regressions/session -len_control=0 \
+    -seed_inputs="$(IFS=,; echo "${sessions[*]}")" &
 run resourcescript 16384 fuzz/seeds/resourcescript fuzz/regressions/resourcescript &
 failed=0
 for target in "${targets[@]}"; do

@@ -47,6 +47,7 @@ std::vector<keptinput> keptinputs() {
   addfiles(&inputs, "buildtext", COMPCALC_SESSION_FOLDER "/builds");
   addfiles(&inputs, "session", COMPCALC_SESSION_FOLDER, ".session");
   addfiles(&inputs, "session", COMPCALC_KEYBOARD_FOLDER, ".session");
+  addfiles(&inputs, "session", fuzz / "seeds" / "session");
   addfiles(&inputs, "session", fuzz / "regressions" / "session");
   addfiles(&inputs, "resourcescript", fuzz / "seeds" / "resourcescript");
   addfiles(&inputs, "resourcescript", fuzz / "regressions" / "resourcescript");
