@@ -19,21 +19,24 @@ namespace {
 // every quantity of a later step as it was. Steps: 1 bore, 2 gasket bore's first look,
 // 3 stroke, 4 calccompression set, 5 dome, 6 chamber, 7 piston height, 8 gasket bore,
 // 9 gasket thickness, 10 intake closing (and calccorrected), 11 rod length.
+// A quantity the input step refused keeps its value until a later step writes it again,
+// so only the quantities the lines shown are worked out from must be finite.
 struct inputquantity {
   const char* name;
   float enginequantities::*field;
   int firstwritingstep;
+  std::size_t firstlinesusing;  // the results of this many lines are worked out from it
 };
 const inputquantity inputquantities[] = {
-    {"bore", &enginequantities::bore, 1},
-    {"stroke", &enginequantities::stroke, 3},
-    {"dome", &enginequantities::dome, 5},
-    {"chamber", &enginequantities::chamber, 6},
-    {"pistonheight", &enginequantities::pistonheight, 7},
-    {"gasketid", &enginequantities::gasketid, 2},
-    {"gasketthickness", &enginequantities::gasketthickness, 9},
-    {"intakeclose", &enginequantities::intakeclose, 10},
-    {"rodlength", &enginequantities::rodlength, 11},
+    {"bore", &enginequantities::bore, 1, 2},
+    {"stroke", &enginequantities::stroke, 3, 2},
+    {"dome", &enginequantities::dome, 5, 3},
+    {"chamber", &enginequantities::chamber, 6, 3},
+    {"pistonheight", &enginequantities::pistonheight, 7, 3},
+    {"gasketid", &enginequantities::gasketid, 2, 3},
+    {"gasketthickness", &enginequantities::gasketthickness, 9, 3},
+    {"intakeclose", &enginequantities::intakeclose, 10, 5},
+    {"rodlength", &enginequantities::rodlength, 11, 5},
 };
 
 // In the order the calculation's stages work them out.
@@ -250,7 +253,7 @@ std::vector<std::string> expectedfigures(std::size_t lines) {
 
 std::string soundfigures(std::size_t lines) {
   for (const inputquantity& input : inputquantities)
-    if (!std::isfinite(quantities.*input.field))
+    if (lines >= input.firstlinesusing && !std::isfinite(quantities.*input.field))
       return std::string("results worked out from a non-finite ") + input.name;
   if (!(quantities.cubicinches > 0)) return "displacement not above 0";
   if (lines >= 3 && !(quantities.compressionratio > 1)) return "static ratio shown but not above 1";

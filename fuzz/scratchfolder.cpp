@@ -43,12 +43,17 @@ const std::vector<startingfile>& startingfiles() {
 }
 const char folderinthewayname[] = "folder.ccbuild";
 
+// In memory where the system has a memory file system: every save flushes its file to
+// the disk, which on a disk costs milliseconds, and the fuzzer saves thousands of times.
 std::string makefolder() {
   std::error_code error;
-  std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-  std::string pattern = (error ? std::string("/tmp") : temporary.string()) + "/compcalc-fuzz-XXXXXX";
-  if (mkdtemp(&pattern[0]) == nullptr) std::abort();  // nowhere to play: the fuzzer cannot run
-  return pattern;
+  std::string temporary = std::filesystem::temp_directory_path(error).string();
+  if (error) temporary = "/tmp";
+  for (const std::string& parent : {std::string("/dev/shm"), temporary}) {
+    std::string pattern = parent + "/compcalc-fuzz-XXXXXX";
+    if (mkdtemp(&pattern[0]) != nullptr) return pattern;
+  }
+  std::abort();  // nowhere to play: the fuzzer cannot run
 }
 
 void removefolder() {
@@ -71,10 +76,7 @@ ino_t inodeof(const std::string& path) {
 }  // namespace
 
 const std::string& scratchfolder() {
-  static const std::string folder = [] {
-    std::string made = makefolder();
-    return made;
-  }();
+  static const std::string folder = makefolder();
   static const bool removedatexit = std::atexit(removefolder) == 0;
   (void)removedatexit;
   return folder;

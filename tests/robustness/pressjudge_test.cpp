@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <ostream>
 
@@ -105,6 +106,27 @@ const judgecase judgecases[] = {
        before->quantities.correctedcompression = 1.5f;
      },
      "correctedcompression changed"},
+    // A quantity an earlier press refused stays as it was read; only results worked out
+    // from it must be finite.
+    {"stalerodlengthunused",
+     [](shownmessagebox* b, presssnapshot* before) {
+       quantities.calccorrected = 0;
+       quantities.rodlength = before->quantities.rodlength = HUGE_VALF;
+       b->text.resize(b->text.find("\nCorrected"));
+     },
+     ""},
+    {"infiniterodlengthused",
+     [](shownmessagebox*, presssnapshot* before) {
+       quantities.rodlength = before->quantities.rodlength = HUGE_VALF;
+     },
+     "non-finite rodlength"},
+    {"infinitechamberused",
+     [](shownmessagebox* b, presssnapshot* before) {
+       quantities.calccorrected = 0;
+       quantities.chamber = before->quantities.chamber = HUGE_VALF;
+       b->text.resize(b->text.find("\nCorrected"));
+     },
+     "non-finite chamber"},
     // Error texts and what a failed press must leave alone.
     {"unknownmessage",
      [](shownmessagebox* b, presssnapshot*) { seterror(b, "Invalid bore size "); }, "not one of"},
