@@ -202,7 +202,15 @@ std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle) {
       fault += name + " was saved, but does not hold the form\n";
     watch->haskept = true;
     watch->kept = saved.read;
-    watch->keptname = name;
+  }
+  // The build open is the one saved under the name given; a save through a link changes
+  // the file it points to as well, under its own name.
+  if (!watch->justsaved.empty()) {
+    std::string open = watch->justsaved.front();
+    for (const std::string& saved : watch->justsaved)
+      if (saved == watch->saveasked || (watch->saveasked.empty() && saved == watch->keptname))
+        open = saved;
+    watch->keptname = open;
   }
   if (!atidle) return fault;
   if (!watch->openasked.empty()) {

@@ -43,6 +43,17 @@ const std::vector<startingfile>& startingfiles() {
 }
 const char folderinthewayname[] = "folder.ccbuild";
 
+// Symbolic links within the folder, made afresh for every input: one to a sound build, which
+// a save replaces through the link, and one to a name that holds nothing.
+struct startinglink {
+  const char* name;
+  const char* target;
+};
+const startinglink startinglinks[] = {
+    {"link.ccbuild", "evo.ccbuild"},
+    {"dangling.ccbuild", "nothere.ccbuild"},
+};
+
 // In memory where the system has a memory file system: every save flushes its file to
 // the disk, which on a disk costs milliseconds, and the fuzzer saves thousands of times.
 std::string makefolder() {
@@ -86,6 +97,7 @@ const std::vector<std::string>& scratchnames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
     for (const startingfile& file : startingfiles()) all.push_back(file.name);
+    for (const startinglink& link : startinglinks) all.push_back(link.name);
     for (const char* name : {folderinthewayname, "evo-new.ccbuild", "nothere.ccbuild", "b.ccbuild"})
       all.push_back(name);
     return all;
@@ -99,8 +111,13 @@ void resetscratchfolder() {
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     std::string name = entry.path().filename().string();
     bool starting = name == folderinthewayname;
+    for (const startinglink& link : startinglinks) starting = starting || name == link.name;
     for (const startingfile& file : startingfiles()) starting = starting || name == file.name;
     if (!starting) std::filesystem::remove_all(entry.path(), error);
+  }
+  for (const startinglink& link : startinglinks) {
+    std::filesystem::remove(folder / link.name, error);
+    std::filesystem::create_symlink(link.target, folder / link.name, error);
   }
   std::filesystem::create_directory(folder / folderinthewayname, error);
   for (std::size_t i = 0; i < startingfiles().size(); ++i) {
