@@ -21,9 +21,14 @@ const char questionprefix[] = "Save changes to ";
 // Why a save may fail, as the program says it; a folder where the file should be is the
 // one the folder can show.
 const char* const savereasons[] = {
-    "no such file or folder", "permission denied",   "a folder is in the way",
-    "it is not a file",       "the disk is full",    "the disk is read-only",
-    "the file would be too large", "the name is too long",
+    "no such file or folder",
+    "permission denied",
+    "a folder is in the way",
+    "it is not a file",
+    "the disk is full",
+    "the disk is read-only",
+    "the file would be too large",
+    "the name is too long",
 };
 const char folderintheway[] = "a folder is in the way";
 
@@ -140,7 +145,8 @@ void startbuildwatch(buildwatch* watch, const std::string& folder,
   *watch = buildwatch();
   watch->folder = folder;
   watch->names = names;
-  for (const std::string& name : names) watch->inodes.push_back(shapeof(pathof(*watch, name)).inode);
+  for (const std::string& name : names)
+    watch->inodes.push_back(shapeof(pathof(*watch, name)).inode);
 }
 
 std::string buildfilechosen(buildwatch* watch, HWND dialog, bool save, const std::string& path) {
@@ -163,7 +169,8 @@ std::string checkleaving(buildwatch* watch, HWND dialog) {
 
 bool isbuildbox(const shownmessagebox& box) {
   if (box.caption == programtitle) return startswith(box.text, questionprefix);
-  return box.caption == "Error" && (startswith(box.text, openprefix) || startswith(box.text, saveprefix));
+  return box.caption == "Error" &&
+         (startswith(box.text, openprefix) || startswith(box.text, saveprefix));
 }
 
 boxverdict judgebuildbox(buildwatch* watch, const shownmessagebox& box, HWND dialog,
@@ -231,7 +238,8 @@ std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle) {
     char caption[512];
     GetWindowTextA(dialog, caption, sizeof caption);
     std::string expected = watch->keptname + " - " + programtitle;
-    if (caption != expected) fault += "the caption is \"" + std::string(caption) + "\", not \"" + expected + "\"\n";
+    if (caption != expected)
+      fault += "the caption is \"" + std::string(caption) + "\", not \"" + expected + "\"\n";
   }
   return fault;
 }

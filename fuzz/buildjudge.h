@@ -12,8 +12,9 @@
 
 struct buildwatch {
   std::string folder;
-  std::vector<std::string> names;      // the files watched, by name in folder
-  std::vector<unsigned long> inodes;   // each as last seen (0: no file); a save renames a new file over it
+  std::vector<std::string> names;  // the files watched, by name in folder
+  std::vector<unsigned long>
+      inodes;  // each as last seen (0: no file); a save renames a new file over it
   std::vector<std::string> justsaved;  // the names that changed at the last look
   bool haskept = false;                // a build is open: the program's own record of it
   build kept;

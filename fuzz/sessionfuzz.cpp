@@ -64,7 +64,7 @@ struct fuzzrun {
     if (dialog != nullptr) note(checkbuilds(&builds, dialog, false), "before a box");
     bool overform = dialog != nullptr && box.owner == dialog;
     boxverdict verdict = overform && isbuildbox(box) ? judgebuildbox(&builds, box, dialog, before)
-                                                    : judgebox(box, dialog, before);
+                                                     : judgebox(box, dialog, before);
     if (!verdict.fault.empty())
       faults += verdict.fault + " in [" + box.caption + "] " + box.text + "\n";
     before = snapshotpress(dialog);

@@ -140,14 +140,17 @@ struct faultcase {
   std::string (*play)(buildscene& s);
   const char* fault;
 };
-std::ostream& operator<<(std::ostream& out, const faultcase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const faultcase& c) {
+  return out << c.name;
+}
 
 const faultcase faultcases[] = {
     // Refusals.
     {"wronglineinrefusal",
      [](buildscene& s) {
        s.choose("damaged.ccbuild");
-       return s.error("could not open damaged.ccbuild: line 3: chamber is set twice (first on line 3)");
+       return s.error(
+           "could not open damaged.ccbuild: line 3: chamber is set twice (first on line 3)");
      },
      "should read"},
     {"soundbuildrefused",
@@ -187,7 +190,8 @@ const faultcase faultcases[] = {
     {"savedsomethingelse",
      [](buildscene& s) {
        s.choose("b.ccbuild", true);
-       savefile(s.form, "b.ccbuild", "Engine Compression Calculator build, format 1\nbore = 3.498\n");
+       savefile(s.form, "b.ccbuild",
+                "Engine Compression Calculator build, format 1\nbore = 3.498\n");
        captionfor(s.form, "b.ccbuild");
        return s.idle();
      },

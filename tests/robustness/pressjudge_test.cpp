@@ -67,6 +67,11 @@ const judgecase judgecases[] = {
              MB_ICONINFORMATION};
      },
      ""},
+    {"creationfailure",
+     [](shownmessagebox* b, presssnapshot*) {
+       *b = {nullptr, "ERROR", "Window creation failed", MB_ICONERROR};
+     },
+     ""},
     // Captions and box types.
     {"unknowncaption", [](shownmessagebox* b, presssnapshot*) { b->caption = "Results"; },
      "captioned"},
@@ -175,6 +180,11 @@ const judgecase judgecases[] = {
        before->quantities.holdingstring[0] = '9';
      },
      "About changed the engine quantities"},
+    {"creationfailuretext",
+     [](shownmessagebox* b, presssnapshot*) {
+       *b = {nullptr, "ERROR", "Window creation failed: no memory", MB_ICONERROR};
+     },
+     "not the creation failure"},
     {"aboutwithoutversion",
      [](shownmessagebox* b, presssnapshot*) {
        *b = {nullptr, "About ...", "Engine Compression Calculator", MB_ICONINFORMATION};

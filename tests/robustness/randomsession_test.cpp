@@ -57,7 +57,8 @@ const tooldialog tooldialogs[] = {
     {idintaketool, {idintakeduration, idintakecenterline}, {idintakeworkout, idintakeuse, idclose}},
     {idtargettool,
      {idtargetratio},
-     {idsolvechamber, idsolvedome, idsolvegasket, idsolveheight, idtargetsolve, idtargetuse, idclose}},
+     {idsolvechamber, idsolvedome, idsolvegasket, idsolveheight, idtargetsolve, idtargetuse,
+      idclose}},
     {idaltitudetool, {idelevation}, {idaltitudeworkout, idclose}},
 };
 const char* const tooltexts[] = {"250", "108", "280", "112", "10.5", "9",  "4600", "0",
@@ -126,8 +127,8 @@ class randomsession {
   void judge(const shownmessagebox& box) {
     expectfine(checkbuilds(&builds_, dialog(), false));
     bool buildbox = box.owner == dialog() && isbuildbox(box);
-    boxverdict verdict =
-        buildbox ? judgebuildbox(&builds_, box, dialog(), before_) : judgebox(box, dialog(), before_);
+    boxverdict verdict = buildbox ? judgebuildbox(&builds_, box, dialog(), before_)
+                                  : judgebox(box, dialog(), before_);
     ++outcomes_[verdict.outcome];
     ++boxes_;
     EXPECT_EQ(verdict.fault, "") << "[" << box.caption << "]\n" << box.text << "\n" << log();
