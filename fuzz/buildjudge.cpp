@@ -97,6 +97,7 @@ std::string nothingchanged(HWND dialog, const presssnapshot& before) {
 boxverdict judgequestion(buildwatch* watch, const shownmessagebox& box, HWND dialog) {
   const std::string outcome = "Save changes to ...?";
   watch->asked = true;
+  watch->answer = 0;
   if (box.type != (MB_YESNOCANCEL | MB_ICONWARNING))
     return {outcome, "the question is not a Yes, No and Cancel warning"};
   if (!watch->haskept) return {outcome, "asked to save changes with no build open"};
@@ -138,6 +139,12 @@ boxverdict judgesaverefusal(buildwatch* watch, const shownmessagebox& box) {
   return {outcome, ""};
 }
 
+// The form differs from the build open, and the operator has not said No to saving it.
+bool changesheld(const buildwatch& watch, HWND dialog) {
+  if (!watch.haskept || readformbuild(dialog) == watch.kept) return false;
+  return !(watch.asked && watch.answer == IDNO);
+}
+
 }  // namespace
 
 void startbuildwatch(buildwatch* watch, const std::string& folder,
@@ -156,14 +163,19 @@ std::string buildfilechosen(buildwatch* watch, HWND dialog, bool save, const std
     return "";
   }
   watch->openasked = name;
-  if (watch->haskept && !watch->asked && readformbuild(dialog) != watch->kept)
-    return "an open would replace changes to " + watch->keptname + " without asking";
+  if (watch->asked && watch->answer == IDCANCEL) return "a file dialog after Cancel";
+  if (changesheld(*watch, dialog))
+    return "an open would replace changes to " + watch->keptname + " not let go";
   return "";
 }
 
+void buildquestionanswered(buildwatch* watch, int button) {
+  watch->answer = button;
+}
+
 std::string checkleaving(buildwatch* watch, HWND dialog) {
-  if (watch->haskept && !watch->asked && readformbuild(dialog) != watch->kept)
-    return "the form went with changes to " + watch->keptname + " never asked about";
+  if (changesheld(*watch, dialog))
+    return "the form went with changes to " + watch->keptname + " not let go";
   return "";
 }
 
@@ -233,6 +245,7 @@ std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle) {
     watch->keptname = name;
   }
   watch->asked = false;
+  watch->answer = 0;
   watch->saveasked.clear();
   if (watch->haskept) {
     char caption[512];

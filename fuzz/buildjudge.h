@@ -22,6 +22,7 @@ struct buildwatch {
   std::string openasked;  // the name an open dialog was answered with, until it is judged
   std::string saveasked;  // the name a save dialog was answered with
   bool asked = false;     // the question to save changes came since the last command
+  int answer = 0;         // and the button it was answered with (IDYES, IDNO, IDCANCEL)
 };
 
 // Starts watching the files of folder called names, as they are now, with no build open.
@@ -29,10 +30,15 @@ void startbuildwatch(buildwatch* watch, const std::string& folder,
                      const std::vector<std::string>& names);
 
 // A file dialog over the form (dialog) has been answered with the file path (in the
-// watched folder). Returns the fault found: an open that replaces changes never asked about.
+// watched folder). Returns the fault found: an open that replaces changes the operator
+// did not let go (asked and answered No), or a file dialog after Cancel.
 std::string buildfilechosen(buildwatch* watch, HWND dialog, bool save, const std::string& path);
 
-// The form (dialog) is about to be destroyed: it may go with changes only once asked.
+// The operator answered the question to save changes with button.
+void buildquestionanswered(buildwatch* watch, int button);
+
+// The form (dialog) is about to be destroyed: it may go with changes only when the
+// operator was asked and answered No.
 std::string checkleaving(buildwatch* watch, HWND dialog);
 
 // Whether the box is one of the build commands' own: their question or their refusals.

@@ -73,7 +73,9 @@ struct fuzzrun {
   int answer(const shownmessagebox& box) {
     int buttons[3];
     int count = messageboxbuttons(box.type, buttons);
-    return answermessagebox(in, discardedoutput(), buttons, count);
+    int button = answermessagebox(in, discardedoutput(), buttons, count);
+    buildquestionanswered(&builds, button);
+    return button;
   }
 
   bool choosefile(const filedialogrequest& request, std::string* chosen) {

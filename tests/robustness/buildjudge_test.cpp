@@ -101,7 +101,8 @@ TEST_F(judgebuilds, acceptsasoundopenandsave) {
   SetDlgItemTextA(form, idintakeclose, "35");
   EXPECT_EQ(idle(), "");
   EXPECT_EQ(question("evo.ccbuild"), "");
-  savefile(form, "evo.ccbuild");  // the operator answered Yes
+  buildquestionanswered(&watch, IDYES);
+  savefile(form, "evo.ccbuild");
   EXPECT_EQ(idle(), "");
   EXPECT_EQ(choose("b.ccbuild", true), "");
   savefile(form, "b.ccbuild");
@@ -231,14 +232,35 @@ const faultcase faultcases[] = {
        SetDlgItemTextA(s.form, idintakeclose, "35");
        return checkleaving(&s.watch, s.form);
      },
-     "never asked about"},
+     "not let go"},
+    {"leftafterafailedsave",
+     [](buildscene& s) {
+       s.opensound("evo.ccbuild");
+       SetDlgItemTextA(s.form, idintakeclose, "35");
+       s.idle();
+       s.question("evo.ccbuild");
+       buildquestionanswered(&s.watch, IDYES);
+       s.error("could not save evo.ccbuild: the disk is full");
+       return checkleaving(&s.watch, s.form);
+     },
+     "not let go"},
+    {"fileaskedaftercancel",
+     [](buildscene& s) {
+       s.opensound("evo.ccbuild");
+       SetDlgItemTextA(s.form, idintakeclose, "35");
+       s.idle();
+       s.question("evo.ccbuild");
+       buildquestionanswered(&s.watch, IDCANCEL);
+       return s.choose("damaged.ccbuild");
+     },
+     "after Cancel"},
     {"openedoverchangeswithoutasking",
      [](buildscene& s) {
        s.opensound("evo.ccbuild");
        SetDlgItemTextA(s.form, idintakeclose, "35");
        return s.choose("damaged.ccbuild");
      },
-     "without asking"},
+     "not let go"},
 };
 
 class judgebuildfaults : public testing::TestWithParam<faultcase>, public buildscene {

@@ -146,6 +146,7 @@ class randomsession {
     actions_.push_back(std::string("  answer ") + (chosen == IDYES  ? "yes"
                                                    : chosen == IDNO ? "no"
                                                                     : "cancel"));
+    buildquestionanswered(&builds_, chosen);
     return chosen;
   }
 
