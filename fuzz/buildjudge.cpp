@@ -67,11 +67,14 @@ struct openoutcome {
 openoutcome outcomeofopening(const std::string& path) {
   openoutcome outcome;
   fileshape shape = shapeof(path);
-  if (shape.inode == 0) return outcome.refusal = "no such file or folder", outcome;
-  if (shape.folder) return outcome.refusal = "it is a folder", outcome;
-  if (shape.size > static_cast<long long>(buildfilelimit))
-    return outcome.refusal = "it is larger than " + std::to_string(buildfilelimit / 1024) + " KiB",
-           outcome;
+  if (shape.inode == 0) {
+    outcome.refusal = "no such file or folder";
+  } else if (shape.folder) {
+    outcome.refusal = "it is a folder";
+  } else if (shape.size > static_cast<long long>(buildfilelimit)) {
+    outcome.refusal = "it is larger than " + std::to_string(buildfilelimit / 1024) + " KiB";
+  }
+  if (!outcome.refusal.empty()) return outcome;
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   buildtexterror error;
@@ -120,7 +123,23 @@ boxverdict judgeopenrefusal(buildwatch* watch, const shownmessagebox& box) {
   return {outcome, ""};
 }
 
-boxverdict judgesaverefusal(buildwatch* watch, const shownmessagebox& box) {
+// "the text of SETTING is longer than the 64 characters a build holds": a field's text the
+// build could not keep, which the form's limit should never let it hold.
+bool isoverlongtext(const std::string& reason) {
+  std::string ending =
+      " is longer than the " + std::to_string(buildtextcapacity) + " characters a build holds";
+  return startswith(reason, "the text of ") && reason.size() > ending.size() &&
+         reason.compare(reason.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+bool formholdsoverlongtext(HWND dialog) {
+  build form = readformbuild(dialog);
+  for (const char* text : form.text)
+    if (std::strlen(text) > static_cast<std::size_t>(buildtextcapacity)) return true;
+  return false;
+}
+
+boxverdict judgesaverefusal(buildwatch* watch, const shownmessagebox& box, HWND dialog) {
   const std::string outcome = "could not save ...";
   std::string rest = box.text.substr(sizeof saveprefix - 1);
   std::string name;
@@ -130,6 +149,10 @@ boxverdict judgesaverefusal(buildwatch* watch, const shownmessagebox& box) {
   std::string reason = rest.substr(name.size() + 2);
   bool known = false;
   for (const char* text : savereasons) known = known || reason == text;
+  if (!known && isoverlongtext(reason)) {
+    if (!formholdsoverlongtext(dialog)) return {outcome, "no field holds that much: " + reason};
+    known = true;
+  }
   if (!known) return {outcome, "not a reason a save fails for: \"" + reason + "\""};
   bool folder = shapeof(pathof(*watch, name)).folder;
   if (folder != (reason == folderintheway))
@@ -195,7 +218,7 @@ boxverdict judgebuildbox(buildwatch* watch, const shownmessagebox& box, HWND dia
   else if (startswith(box.text, openprefix))
     verdict = judgeopenrefusal(watch, box);
   else
-    verdict = judgesaverefusal(watch, box);
+    verdict = judgesaverefusal(watch, box, dialog);
   if (verdict.fault.empty() && box.owner != dialog) verdict.fault = "box not owned by the form";
   if (verdict.fault.empty()) verdict.fault = nothingchanged(dialog, before);
   return verdict;

@@ -1,9 +1,9 @@
 // Whole operator sessions from arbitrary bytes: the bytes are a formsession script, played
 // through the program's WinMain on the in-memory dialog exactly as formsession plays it,
 // boxes with a choice and file dialogs answered from the lines that follow, and every
-// message box held to the program's promise. File dialogs reach only the fuzzer's own
-// folder (fuzz/scratchfolder.h), put back as it started before each input, and the build
-// commands are held to theirs (fuzz/buildjudge.h).
+// message box held to the program's promise. File dialogs and the command line reach only
+// the fuzzer's own folder (fuzz/scratchfolder.h), put back as it started before each input,
+// and the build commands are held to theirs (fuzz/buildjudge.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,6 +17,7 @@
 #include "fuzz/scratchfolder.h"
 #include "shell/winmain.h"
 #include "user32/backend.h"
+#include "user32/commandline.h"
 #include "user32/memory/memorybackend.h"
 #include "user32/messageboxbuttons.h"
 
@@ -24,27 +25,36 @@ namespace {
 
 char moduletoken;  // the program's instance handle only has to be distinct
 
-// A comment to formsession, a word to the fuzzer: the next dialog the program makes fails
-// to be created, as when the system is out of windows. As a script's first line it is the
-// main form that fails.
-const char failcreationline[] = "#!failcreate";
+// Lines that are comments to formsession and words to the fuzzer:
+// "#!failcreate": the next dialog the program makes fails to be created, as when the system
+// is out of windows; at the top of a script it is the form itself that fails.
+// "#!open NAME", at the top of a script: the program starts with the build NAME of the
+// fuzzer's folder on its command line.
+const char directivestart[] = "#!";
 
 std::FILE* discardedoutput() {
   static std::FILE* out = std::fopen("/dev/null", "w");
   return out;
 }
 
-// Takes failcreationline if it is the next line of the input; anything else is left to
-// be read.
-bool takefailcreation(std::FILE* in) {
-  constexpr std::size_t length = sizeof failcreationline - 1;
+// The next line, when it is one of the fuzzer's: its word and the rest. Anything else is
+// left to be read.
+bool takedirective(std::FILE* in, std::string* word, std::string* argument) {
   long at = std::ftell(in);
-  char head[length + 2];
-  bool taken = std::fgets(head, sizeof head, in) != nullptr &&
-               std::strncmp(head, failcreationline, length) == 0 &&
-               (head[length] == '\n' || head[length] == '\0');
-  if (!taken) std::fseek(in, at, SEEK_SET);
-  return taken;
+  char line[80];
+  bool taken = std::fgets(line, sizeof line, in) != nullptr &&
+               std::strncmp(line, directivestart, sizeof directivestart - 1) == 0 &&
+               std::strchr(line, '\n') != nullptr;
+  if (!taken) {
+    std::fseek(in, at, SEEK_SET);
+    return false;
+  }
+  std::string text(line + sizeof directivestart - 1);
+  text.resize(text.find('\n'));
+  std::size_t space = text.find(' ');
+  *word = text.substr(0, space);
+  *argument = space == std::string::npos ? std::string() : text.substr(space + 1);
+  return true;
 }
 
 // One run of the program over one input, with what its judges need to know.
@@ -54,7 +64,8 @@ struct fuzzrun {
   presssnapshot before;
   buildwatch builds;
   std::string faults;
-  bool ending = false;  // the fuzzer itself closes what the input left open
+  bool started = false;  // the program has come to wait for the operator
+  bool ending = false;   // the fuzzer itself closes what the input left open
 
   void note(const std::string& fault, const char* where) {
     if (!fault.empty()) faults += fault + " (" + where + ")\n";
@@ -62,6 +73,9 @@ struct fuzzrun {
 
   void messagebox(const shownmessagebox& box) {
     if (dialog != nullptr) note(checkbuilds(&builds, dialog, false), "before a box");
+    // A box while the program starts (its command line's build refused) comes after the
+    // presets it makes, which no snapshot could see before.
+    if (!started) before = snapshotpress(dialog);
     bool overform = dialog != nullptr && box.owner == dialog;
     boxverdict verdict = overform && isbuildbox(box) ? judgebuildbox(&builds, box, dialog, before)
                                                      : judgebox(box, dialog, before);
@@ -88,10 +102,27 @@ struct fuzzrun {
   }
 
   bool idle() {
+    started = true;
     if (dialog != nullptr) note(checkbuilds(&builds, dialog, true), "after a command");
     before = snapshotpress(dialog);
-    while (takefailcreation(in)) failnextdialogcreation();
+    std::string word, argument;
+    while (takedirective(in, &word, &argument))
+      if (word == "failcreate") failnextdialogcreation();
     return runsessionline(in, discardedoutput());
+  }
+
+  // The directives at the top of the script, before the program starts.
+  void startwith() {
+    const char* arguments[] = {"compcalc", nullptr};
+    std::string word, argument, path;
+    while (takedirective(in, &word, &argument)) {
+      if (word == "failcreate") failnextdialogcreation();
+      if (word == "open" && scratchpath(argument, &path)) {
+        arguments[1] = path.c_str();
+        note(buildfilechosen(&builds, nullptr, false, path), "on the command line");
+      }
+    }
+    setcommandline(arguments[1] == nullptr ? 1 : 2, arguments);
   }
 
   void created(HWND made) {
@@ -134,7 +165,7 @@ std::string fuzzsession(const std::uint8_t* data, std::size_t size) {
   setsessiondialog(nullptr);
   useinmemorybackend(hooks);
   emptyclipboard();  // every input starts with nothing to paste
-  if (takefailcreation(run.in)) failnextdialogcreation();
+  run.startwith();
 
   char commandline[] = "";
   int exitcode =
