@@ -360,6 +360,13 @@ TEST(randomsessions, everyboxkeepsthepromise) {
     summary += "; " + outcome + ": " + std::to_string(count);
   std::printf("%d sessions, %d presses of calculate, %d builds saved and opened again%s\n",
               sessioncount, presses, roundtrips, summary.c_str());
+  // The sessions must have gone where the promises are: a fixed seed that stopped reaching
+  // the builds or the Tools dialogs would pass while testing nothing of them.
+  EXPECT_GT(roundtrips, 0);
+  for (const char* outcome : {"Save changes to ...?", "could not open ...", "could not save ...",
+                              "Invalid target ratio", "Invalid elevation",
+                              "Invalid intake duration"})
+    EXPECT_GT(outcomes[outcome], 0) << outcome;
 }
 
 }  // namespace
