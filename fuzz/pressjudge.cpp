@@ -304,9 +304,6 @@ boxverdict judgeabout(const shownmessagebox& box, const presssnapshot& before) {
 // under the rules of a press of calculate; after a calculation that went through, the
 // results text must be sound though no box shows it.
 
-// The chart's dialog: it draws from the form's figures and has the one message of its own.
-const char charttool[] = "Corrected Compression by Intake Closing";
-
 struct toolmessage {
   const char* tool;  // the caption of the dialog that shows it
   const char* text;
@@ -321,7 +318,6 @@ const toolmessage toolmessages[] = {
     {"Cranking Compression at Altitude",
      "Enter the intake closing and rod length for cranking pressure", -1, 0},
     {"Cranking Compression at Altitude", "Invalid elevation", 1, 1},
-    {charttool, "Enter a dome option, a chamber and the rod length for the chart", -1, -1},
 };
 const char intakeclosingprefix[] = "Intake closing ";
 const char intakeclosingsuffix[] = " is outside 10 to 90 degrees ABDC";

@@ -44,6 +44,7 @@ const char* sampleclosings(HWND mainform, chartfigures* figures) {
 }  // namespace
 
 bool workoutchart(HWND mainform, chartfigures* figures) {
+  const enginequantities pressed = quantities;
   if (!calculateform(mainform)) {
     showchartfailure(mainform, quantities.errormessagestring);
     return false;
@@ -57,6 +58,11 @@ bool workoutchart(HWND mainform, chartfigures* figures) {
   figures->formclosing = quantities.intakeclose;
   figures->formcorrected = quantities.correctedcompression;
   figures->formcranking = quantities.crankingcompression;
+  // A form without a closing of its own has not had its rod length checked: the first
+  // degree may fail on it. The degrees are then worked out from where the form stood when
+  // the chart was asked for, so a failure leaves the quantities as that one press of
+  // Calculate with the degree typed in would, not half of two calculations.
+  if (!figures->formcloses) quantities = pressed;
 
   char typed[closingtextsize];
   GetDlgItemTextA(mainform, idintakeclose, typed, closingtextsize);

@@ -47,7 +47,7 @@ std::vector<int> allbuttons() {
 }
 
 // Each Tools dialog as the operator works it: its menu command, its fields and what to
-// type there, its buttons (Close among them).
+// type there, its buttons (the first one is the dialog's own, Close among them).
 struct tooldialog {
   int command;
   std::vector<int> fields;
@@ -60,6 +60,7 @@ const tooldialog tooldialogs[] = {
      {idsolvechamber, idsolvedome, idsolvegasket, idsolveheight, idtargetsolve, idtargetuse,
       idclose}},
     {idaltitudetool, {idelevation}, {idaltitudeworkout, idclose}},
+    {idcharttool, {}, {idcopytable, idclose}},
 };
 const char* const tooltexts[] = {"250", "108", "280", "112", "10.5", "9",  "4600", "0",
                                  "-500", "x",  "",    "1e39", "14.5", "1", "99999", ".5"};
@@ -223,12 +224,15 @@ class randomsession {
   void opentool() {
     const tooldialog& tool = tooldialogs[pick(random_, std::size(tooldialogs))];
     actions_.push_back("menu " + std::to_string(tool.command));
+    // The chart works the form out first, so the form's own message or the chart's may
+    // come over the form instead of the dialog.
+    expectedboxes_ = atmostonebox;
     PostMessageA(dialog(), WM_COMMAND, static_cast<WPARAM>(tool.command), 0);
   }
 
   const tooldialog& opentooldialog() const {
     for (const tooldialog& tool : tooldialogs)
-      if (GetDlgItem(tool_, tool.fields[0]) != nullptr) return tool;
+      if (GetDlgItem(tool_, tool.buttons[0]) != nullptr) return tool;
     return tooldialogs[0];
   }
 
@@ -236,7 +240,7 @@ class randomsession {
     const tooldialog& tool = opentooldialog();
     expectedboxes_ = atmostonebox;
     unsigned roll = pick(random_, 10);
-    if (roll < 5) {
+    if (roll < 5 && !tool.fields.empty()) {
       int field = tool.fields[pick(random_, tool.fields.size())];
       std::string text = tooltexts[pick(random_, std::size(tooltexts))];
       actions_.push_back("  type " + std::to_string(field) + " " + text);
@@ -365,7 +369,8 @@ TEST(randomsessions, everyboxkeepsthepromise) {
   EXPECT_GT(roundtrips, 0);
   for (const char* outcome : {"Save changes to ...?", "could not open ...", "could not save ...",
                               "Invalid target ratio", "Invalid elevation",
-                              "Invalid intake duration"})
+                              "Invalid intake duration",
+                              "Enter a dome option, a chamber and the rod length for the chart"})
     EXPECT_GT(outcomes[outcome], 0) << outcome;
 }
 

@@ -351,17 +351,20 @@ TEST_P(chartfailure, ShowsTheMessageOverTheFormAndOpensNoChart) {
   const failurecase& c = GetParam();
   programrun program;
   std::string closing = "unread";
+  enginequantities pressed, failed;
   program.steps = {
-      [&c](HWND form, HWND) {
+      [&](HWND form, HWND) {
         if (c.example) workedexample(form);
         for (int id : c.clicked) click(form, id);
         for (const auto& field : c.typed) type(form, field.first, field.second);
+        pressed = quantities;
         choosechart(form);
       },
       [&](HWND form, HWND) {
         char text[64];
         GetDlgItemTextA(form, idintakeclose, text, sizeof text);
         closing = text;
+        failed = quantities;
       },
   };
   program.run();
@@ -374,6 +377,13 @@ TEST_P(chartfailure, ShowsTheMessageOverTheFormAndOpensNoChart) {
   for (const auto& field : c.typed)
     if (field.first == idintakeclose) typedclosing = field.second;
   EXPECT_EQ(closing, typedclosing) << "the form's closing is as the operator left it";
+  // An input the form refuses stops the one calculation it failed in before any result:
+  // none of the results may come from another run of the form before it.
+  if (std::string(c.message) != nochart) {
+    EXPECT_EQ(failed.cubicinches, pressed.cubicinches);
+    EXPECT_EQ(failed.compressionratio, pressed.compressionratio);
+    EXPECT_STREQ(failed.answerstring, pressed.answerstring);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(failures, chartfailure, testing::ValuesIn(failurecases),
