@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the Linux window: docs/linux.png, the window as it
 # starts, docs/linux-results.png, the results box of the README's worked example, and
-# docs/linux-chart.png, its intake closing chart made larger. All with their title bar and
-# icon, on an Xvfb server of their own with openbox as the window manager, in the desktop's
-# default font and colours. Where the Windows program is built (build-windows), its chart
-# under Wine as well, as it opens: docs/windows-chart.png.
+# docs/tools-intake.png, tools-target.png and tools-altitude.png, each Tools dialog with the
+# README's figures worked out, and docs/linux-chart.png, its intake closing chart made
+# larger. All with their title bar and icon, on an Xvfb server of their own with openbox as
+# the window manager, in the desktop's default font and colours. Where the Windows program
+# is built (build-windows), its chart under Wine as well, as it opens:
+# docs/windows-chart.png.
 # Usage: tools/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -97,6 +99,39 @@ shoot "$box" docs/linux-results.png
 xdotool key Return
 sleep 0.5
 
+# Each Tools dialog from the form's Tools menu by its keys, over the worked example, its
+# figures typed and worked out by Enter, shot, and closed by Escape before the next.
+# tooldialog CAPTION MENUKEY FILE TEXT...: the texts go to the dialog's fields in turn.
+tooldialog() {
+  local caption=$1 key=$2 file=$3 dialog
+  shift 3
+  windowtitled "Engine Compression Calculator" >/dev/null
+  xdotool key alt+t
+  sleep 0.3
+  xdotool key "$key"
+  dialog=$(windowtitled "$caption")
+  sleep 0.3
+  local first=1
+  for text in "$@"; do
+    [ "$first" = 1 ] || xdotool key Tab
+    first=0
+    xdotool type --delay 80 "$text"
+  done
+  xdotool key Return
+  sleep 0.5
+  shoot "$dialog" "$file"
+  xdotool key Escape
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "the dialog \"$caption\" did not close" >&2
+  exit 1
+}
+tooldialog "Intake Closing from Cam Card" i docs/tools-intake.png 250 106
+tooldialog "Target Compression" t docs/tools-target.png 10.5
+tooldialog "Cranking Compression at Altitude" a docs/tools-altitude.png 4600
+
 # Tools > Intake Closing Chart by its keys, on the same form; the chart made larger.
 chartcaption="Corrected Compression by Intake Closing"
 xdotool key alt+t
@@ -107,7 +142,7 @@ xdotool windowsize "$chart" 720 440
 sleep 1
 shoot "$chart" docs/linux-chart.png
 xdotool key Escape
-echo "docs/linux.png, docs/linux-results.png and docs/linux-chart.png taken"
+echo "docs/linux.png, docs/linux-results.png, docs/tools-*.png and docs/linux-chart.png taken"
 
 # The same chart drawn by Windows' own GDI, under Wine's X11 driver on this server: the
 # worked example opened from its build file, the chart by its keys, at the size it opens.
