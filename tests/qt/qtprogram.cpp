@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "shell/winmain.h"
+#include "tests/qt/modalboxes.h"
 #include "tests/qt/qtform.h"
 #include "user32/qt/qtbackend.h"
 #include "user32/qt/windowbinding.h"
@@ -25,6 +26,8 @@ formdialog* programwindow() {
 int runprogram(const std::vector<operatorstep>& steps) {
   size_t next = 0;
   setqtidlehook([&steps, &next] {
+    // The program waits for input again: every box the last step could open has closed.
+    expectarmedanswerstaken();
     formdialog* window = programwindow();
     if (window == nullptr || !window->isVisible()) {
       ADD_FAILURE() << "the program showed no window";
@@ -47,6 +50,7 @@ int runprogram(const std::vector<operatorstep>& steps) {
   const int exitcode = WinMain(testinstance(), nullptr, commandline, SW_SHOWDEFAULT);
   setqtidlehook(nullptr);
   pumpqt();
+  expectarmedanswerstaken();
   EXPECT_EQ(next, steps.size()) << "the program ended before the operator was done";
   return exitcode;
 }

@@ -1,5 +1,6 @@
 // Runs a Qt test executable: an offscreen QApplication (no display needed), the Qt
-// backend installed, and a guard that closes a modal box nobody answers.
+// backend installed, a guard that closes a modal box nobody answers, and a check after each
+// test that every answer it armed for a box was taken.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,12 @@ void quietoffscreennotes(QtMsgType type, const QMessageLogContext& context, cons
   if (qtdefaulthandler != nullptr) qtdefaulthandler(type, context, text);
 }
 
+// An answer armed for a box the test never opened fails that test, and is not left for the
+// next one.
+class armedanswerscheck : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { expectarmedanswerstaken(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,5 +33,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   useqtbackend();
   armstuckmodalguard();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new armedanswerscheck);
   return RUN_ALL_TESTS();
 }

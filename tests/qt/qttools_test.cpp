@@ -51,6 +51,8 @@ using operatorstep = std::function<void(formdialog* form, HWND dialog)>;
 void runprogram(const std::vector<operatorstep>& steps) {
   size_t next = 0;
   setqtidlehook([&steps, &next] {
+    // The program waits for input again: every box the last step could open has closed.
+    expectarmedanswerstaken();
     formdialog* form = formwindow();
     if (form == nullptr) {
       ADD_FAILURE() << "the program showed no window";
@@ -72,6 +74,7 @@ void runprogram(const std::vector<operatorstep>& steps) {
   WinMain(testinstance(), nullptr, commandline, SW_SHOWDEFAULT);
   setqtidlehook(nullptr);
   pumpqt();
+  expectarmedanswerstaken();
   EXPECT_EQ(next, steps.size()) << "the program ended before the operator was done";
 }
 
