@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -102,8 +103,12 @@ void answerfiledialog(QFileDialog* dialog) {
       return;
     }
     // selectFile writes the name into the field and drops the file the dialog proposed
-    // from its selection, as a name the operator types does.
-    later->selectFile(QDir::current().absoluteFilePath(QFile::decodeName(path.c_str())));
+    // from its selection, as a name the operator types does; but once the field has the
+    // focus (the dialog became active first) it only opens the file's folder, and the
+    // name is written into the field as typing it would.
+    const QString file = QDir::current().absoluteFilePath(QFile::decodeName(path.c_str()));
+    later->selectFile(file);
+    if (name->hasFocus()) name->setText(QFileInfo(file).fileName());
     QTest::mouseClick(accept, Qt::LeftButton);
   });
 }
