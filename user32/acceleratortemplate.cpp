@@ -1,9 +1,7 @@
 // The resource script's ACCELERATORS blocks: '"O", idopenbuild, VIRTKEY, CONTROL', one to a
 // line, the names already replaced by their numbers.
-// Read apart from the dialogs, which only pass the blocks over.
+// Read apart from the dialogs, which only pass the blocks over, from the same lines.
 #include "user32/acceleratortemplate.h"
-
-#include <cstdio>
 
 #include "user32/resourcescript.h"
 #include "user32/resourcetokens.h"
@@ -93,7 +91,13 @@ bool parseaccelerators(const std::string& script, std::vector<acceleratortable>*
                        std::string* error, const resourceincludes& includes) {
   std::vector<resourceline> lines;
   error->clear();
-  if (!tokeniseresourcescript(script, includes, &lines, error)) return false;
+  return tokeniseresourcescript(script, includes, &lines, error) &&
+         readresourceaccelerators(lines, tables, error);
+}
+
+bool readresourceaccelerators(const std::vector<resourceline>& lines,
+                              std::vector<acceleratortable>* tables, std::string* error) {
+  error->clear();
   std::vector<acceleratortable> found;
   int depth = 0;  // BEGIN ... END of the other resources, which are not ours to read
   for (std::size_t at = 0; at < lines.size();) {
@@ -121,20 +125,7 @@ bool parseaccelerators(const std::string& script, std::vector<acceleratortable>*
 }
 
 const acceleratortable* findacceleratortable(const std::string& name) {
-  static const char* readscript = nullptr;
-  static std::vector<acceleratortable> tables;
-  const char* script = installedresourcescript();
-  if (readscript != script) {
-    readscript = script;
-    std::string error;
-    // The script is part of the program: a fault in it is the developer's to mend.
-    if (!parseaccelerators(script, &tables, &error, installedresourceincludes())) {
-      std::fprintf(stderr, "compcalc: the resource script's accelerators cannot be read: %s\n",
-                   error.c_str());
-      tables.clear();
-    }
-  }
-  for (const acceleratortable& table : tables)
+  for (const acceleratortable& table : installedacceleratortables())
     if (table.name == name) return &table;
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "user32/resourceinclude.h"
+#include "user32/resourcetokens.h"
 
 struct acceleratortemplate {
   int key;  // a virtual key: for a letter or digit its upper-case character
@@ -22,6 +23,9 @@ struct acceleratortable {
 // returns false and says why, naming the line.
 bool parseaccelerators(const std::string& script, std::vector<acceleratortable>* tables,
                        std::string* error, const resourceincludes& includes = {});
+// The same from the script's lines as tokeniseresourcescript gives them.
+bool readresourceaccelerators(const std::vector<resourceline>& lines,
+                              std::vector<acceleratortable>* tables, std::string* error);
 
 // The table of the name (a number as MAKEINTRESOURCEA makes it, or a word) from the
 // resource script the program installed, or nullptr.

@@ -346,7 +346,13 @@ bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* d
                          std::string* error, const resourceincludes& includes) {
   std::vector<resourceline> lines;
   error->clear();
-  if (!tokeniseresourcescript(text, includes, &lines, error)) return false;
+  return tokeniseresourcescript(text, includes, &lines, error) &&
+         readresourcedialogs(lines, dialogs, error);
+}
+
+bool readresourcedialogs(const std::vector<resourceline>& lines,
+                         std::vector<dialogtemplate>* dialogs, std::string* error) {
+  error->clear();
   scriptreader reader(lines, error);
   scriptcontents found;
   while (reader.more())

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "user32/resourceinclude.h"
+#include "user32/resourcetokens.h"
 
 // custom: a CONTROL of a window class the program registers (RegisterClassA).
 enum class controlkind { groupbox, radiobutton, edit, label, pushbutton, defpushbutton, custom };
@@ -54,3 +55,6 @@ const dialogtemplate* finddialogtemplate(int id);
 // the parser understands. On failure returns false and says why in *error.
 bool parseresourcescript(const std::string& text, std::vector<dialogtemplate>* dialogs,
                          std::string* error, const resourceincludes& includes = {});
+// The same from the script's lines as tokeniseresourcescript gives them.
+bool readresourcedialogs(const std::vector<resourceline>& lines,
+                         std::vector<dialogtemplate>* dialogs, std::string* error);

@@ -3,14 +3,19 @@
 // resources/CMakeLists.txt).
 #pragma once
 #include <cstddef>
+#include <vector>
 
+#include "user32/acceleratortemplate.h"
 #include "user32/resourceinclude.h"
 
 // Keeps the script and its includes, whose texts must outlive every dialog; read once,
-// when a dialog is first asked for. The last script installed is the one read.
+// when a dialog or an accelerator table is first asked for. The last script installed is the one read.
 void installresourcescript(const char* script, const resourceinclude* includes,
                            std::size_t includecount);
 // The installed script's text; "" before one is installed.
 const char* installedresourcescript();
 // The files the installed script may include.
 resourceincludes installedresourceincludes();
+
+// The accelerator tables of the installed script, read with its dialogs.
+const std::vector<acceleratortable>& installedacceleratortables();
