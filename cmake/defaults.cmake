@@ -20,3 +20,12 @@ function(compcalc_defaults target)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
+
+# compcalc_forsize(file...): sources of the calling folder compiled for size rather than speed, outside the
+# debug build. For code that runs once a start (reading the resource script, checking the
+# display) or only on the operator's rarer actions (file dialogs, message boxes, the
+# clipboard): its speed is never felt, but all of a program's code is read into memory
+# around what a start touches, 64 KB at a time, so its size is.
+function(compcalc_forsize)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Os>)
+endfunction()
