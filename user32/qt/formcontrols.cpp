@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -31,7 +33,62 @@ void formradiobutton::nextCheckState() {}
 formedit::formedit(QWidget* parent) : QLineEdit(parent) {
   setFrame(true);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  setValidator(new fieldwidthvalidator(this));
+}
+
+namespace {
+
+// The events one of which comes before any change the operator makes to an edit's text:
+// the focus, a key or shortcut, input from an input method, the mouse (a middle click
+// pastes), the context menu and a drag.
+bool reachesthefield(QEvent::Type type) {
+  switch (type) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// The validator is made when the operator first reaches the field, before any change of
+// theirs. So a start, which only writes, loads none of Qt's validator code (two 64 KB
+// blocks of QtGui).
+bool formedit::event(QEvent* event) {
+  if (validator() == nullptr && reachesthefield(event->type())) takevalidator();
+  return QLineEdit::event(event);
+}
+
+// Qt judges the text each write leaves, and lets any change of a text its validator
+// refused stand (so the operator can shorten a text the program wrote past the width). A
+// text the program wrote before the validator came is judged here as that write would
+// have been: written again, its selection or cursor kept.
+void formedit::takevalidator() {
+  auto* made = new fieldwidthvalidator(this);
+  setValidator(made);
+  QString current = text();
+  int position = cursorPosition();
+  if (made->validate(current, position) != QValidator::Invalid) return;
+  const int start = selectionStart(), length = selectionLength();
+  const bool backwards = start >= 0 && cursorPosition() == start;
+  const int cursor = cursorPosition();
+  const QSignalBlocker quiet(this);
+  setText(QString());
+  setText(current);
+  if (start < 0)
+    setCursorPosition(cursor);
+  else if (backwards)
+    setSelection(start + length, -length);
+  else
+    setSelection(start, length);
 }
 
 int formedit::visibletextwidth() const {

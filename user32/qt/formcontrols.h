@@ -20,7 +20,8 @@ class formradiobutton : public QRadioButton {
 };
 
 // A single-line bordered edit without auto-scroll, which takes no more characters than its
-// record's limit (EM_LIMITTEXT) from the operator.
+// record's limit (EM_LIMITTEXT) from the operator, and only what fits (fieldwidthvalidator,
+// made when the operator first reaches the edit).
 class formedit : public QLineEdit {
  public:
   explicit formedit(QWidget* parent);
@@ -37,8 +38,12 @@ class formedit : public QLineEdit {
   void pastewhatfits();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void takevalidator();
 };
 
 // Refuses a change whose text the edit would not take (formedit::fits), as an edit without
