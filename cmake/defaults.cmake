@@ -8,8 +8,11 @@ function(compcalc_defaults target)
   # std::string's members are compiled into the program instead of called in the shared
   # library, so the program's start-up reads none of the library's string code (two of its
   # 64 KB blocks and the wide string's third, resident for nothing else).
+  # Each function in a section of its own, so the real program's link can gather the code
+  # a start runs (cmake/startupcode.ld).
   if(NOT WIN32)
     target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
+    target_compile_options(${target} PRIVATE -ffunction-sections)
   endif()
   if(COMPCALC_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
