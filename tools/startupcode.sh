@@ -32,7 +32,8 @@ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch/runtime" \
 
 # Every function with costs of its own has an fn= block under the ob= of the object it is
 # in; callgrind gives each name once and then its number. A constructor or destructor is
-# named by its complete-object symbol, its section by the base-object one (C2, D2).
+# named by its complete-object symbol, its section by the base-object one (C2, D2), that
+# of a constructor template too.
 {
   cat <<'HEAD'
 /* The functions of the program that a start runs, to its painted window and its wait for
@@ -59,7 +60,8 @@ HEAD
     /^fn=/  { name = named(substr($0, 4), functions); if (object ~ program) ran[name] = 1 }
     END { for (name in ran) print name }' "$scratch/out.1" |
     sed "s/'[0-9]*\$//" | grep -Ev '^0x|^\(|^main$|^_GLOBAL__sub_I_' |
-    awk '{ print } /C1E/ { sub(/C1E/, "C2E"); print } /D1E/ { sub(/D1E/, "D2E"); print }' |
+    awk '{ print } /C1[EI]/ { sub(/C1E/, "C2E"); sub(/C1I/, "C2I"); print }
+         /D1E/ { sub(/D1E/, "D2E"); print }' |
     sort -u | sed 's/.*/    *(.text.&)/'
   cat <<'TAIL'
   }
