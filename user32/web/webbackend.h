@@ -1,0 +1,27 @@
+// The page's backend of our USER32 layer: every window record mirrored in an element of
+// the page (user32/web/webpage.js), the operator's input posted to the layer's queue as
+// the Qt backend posts it, and the wait for input, message boxes and file dialogs awaited
+// on the page's events (emscripten's ASYNCIFY suspends the program meanwhile).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "user32/filedialogrequest.h"
+#include "user32/window.h"
+
+// Makes the page's backend the current one.
+void usewebbackend();
+
+// What a driver of the page (the session runner, formsession/websession.cpp) is told, each
+// optional: a dialog created or about to be destroyed, a message box shown (before the
+// page waits for its answer), and the loop's queue run dry (true: the driver did
+// something; false: wait for the page's own events).
+struct webbackendhooks {
+  std::function<void(HWND)> created;
+  std::function<void(HWND)> destroyed;
+  std::function<void(const char* caption, const char* text, UINT type)> messagebox;
+  std::function<bool(const filedialogrequest&, std::string*)> choosefile;
+  std::function<bool()> idle;
+};
+void setwebbackendhooks(webbackendhooks hooks);
