@@ -40,13 +40,6 @@ file(CHMOD ${PROJECT_BINARY_DIR}/node-run.sh FILE_PERMISSIONS OWNER_READ OWNER_W
      OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/node-run.sh)
 
-# ---- Programs ----
-# formsession: the session scripts on the in-memory dialog, under node.
-add_executable(formsession ${PROJECT_SOURCE_DIR}/formsession/memorysession.cpp)
-compcalc_defaults(formsession)
-target_link_libraries(formsession PRIVATE program sessionscript platformmemory formresources)
-set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-
 # compcalc_googletest(): GoogleTest built from Debian's sources (googletest) for wasm,
 # with no threads. Provides the same GTest:: targets as find_package.
 macro(compcalc_googletest)
