@@ -34,6 +34,9 @@ EM_JS(void, jsupdatecontrol, (HWND control, const char* text, bool checked, bool
   compcalcpage.updatecontrol(control, compcalcpage.latin1(text), checked, enabled, visible,
                              selectionstart, selectionend);
 });
+EM_JS(void, jsplacecontrol, (HWND control, int x, int y, int width, int height), {
+  compcalcpage.placecontrol(control, x, y, width, height);
+});
 EM_JS(void, jsupdatedialog, (HWND dialog, const char* caption, HWND focus), {
   compcalcpage.updatedialog(dialog, compcalcpage.latin1(caption), focus);
 });
@@ -45,12 +48,12 @@ EM_JS(void, jssetclipboard, (const char* text), {
   compcalcpage.setclipboard(compcalcpage.latin1(text));
 });
 EM_ASYNC_JS(int, jsmessagebox, (HWND owner, const char* caption, const char* text, int icon,
-                                const int* buttons, int count, int escape), {
+                                const int* buttons, int count, int escape, int press), {
   return await compcalcpage.messagebox(owner, compcalcpage.latin1(caption),
                                        compcalcpage.latin1(text), icon,
                                        Array.from(HEAP32.subarray(buttons >> 2,
                                                                   (buttons >> 2) + count)),
-                                       escape);
+                                       escape, press);
 });
 EM_ASYNC_JS(void, jswaitforinput, (), { await compcalcpage.waitforinput(); });
 // The chosen file's name written to chosen (capacity bytes), or 0 for Cancel.
@@ -115,18 +118,27 @@ class webbackend final : public dialogbackend {
   int livedialogs = 0;
 
   bool created(HWND dialog) override {
-    const RECT& client = dialog->placement;
-    jscreatedialog(dialog, dialog->owner, dialog->text.c_str(), client.right - client.left,
-                   client.bottom - client.top, menujson(dialog).c_str());
+    // The layer places the records from the template once the view exists; the view is
+    // placed the same way now, from the same units.
+    const dialogtemplate& source = *dialog->dialogsource;
+    RECT client{0, 0, source.width, source.height};
+    MapDialogRect(dialog, &client);
+    jscreatedialog(dialog, dialog->owner, dialog->text.c_str(), client.right, client.bottom,
+                   menujson(dialog).c_str());
     for (HWND control : dialog->children) {
       const controltemplate* row = control->source;
       if (row == nullptr) continue;
-      const RECT& at = control->placement;
+      RECT at{row->x, row->y, row->x + row->width, row->y + row->height};
+      RECT size{0, 0, row->width, row->height};
+      MapDialogRect(dialog, &at);
+      MapDialogRect(dialog, &size);
+      at.right = at.left + size.right;
+      at.bottom = at.top + size.bottom;
       int flags = (row->groupstart ? groupstartflag : 0) | (row->tabstop ? tabstopflag : 0);
       jsaddcontrol(dialog, control, static_cast<int>(row->kind), control->id,
                    control->text.c_str(), at.left, at.top, at.right - at.left,
                    at.bottom - at.top, flags);
-      mirror(control);
+      mirror(control, false);
     }
     ++livedialogs;
     if (hooks.created) hooks.created(dialog);
@@ -141,7 +153,7 @@ class webbackend final : public dialogbackend {
       jsupdatedialog(window, window->text.c_str(), window->focus);
       return;
     }
-    mirror(window);
+    mirror(window, true);
   }
   void destroyed(HWND dialog) override {
     if (hooks.destroyed) hooks.destroyed(dialog);
@@ -149,12 +161,13 @@ class webbackend final : public dialogbackend {
     --livedialogs;
   }
   int messagebox(HWND owner, const char* text, const char* caption, UINT type) override {
-    if (hooks.messagebox) hooks.messagebox(caption, text, type);
+    const char* shown = caption ? caption : "Error";
+    if (text == nullptr) text = "";
+    const int press = hooks.messagebox ? hooks.messagebox(shown, text, type) : -1;
     int buttons[3];
     const int count = messageboxbuttons(type, buttons);
-    const int answer = jsmessagebox(owner, caption ? caption : "Error", text ? text : "",
-                                    static_cast<int>(type & 0xF0), buttons, count,
-                                    messageboxescape(type));
+    const int answer = jsmessagebox(owner, shown, text, static_cast<int>(type & 0xF0), buttons,
+                                    count, messageboxescape(type), press);
     // The box gave the focus back to the window; the control that had it has it again.
     HWND dialog = owner != nullptr && !owner->isdialog ? owner->parent : owner;
     if (IsWindow(dialog)) jsupdatedialog(dialog, dialog->text.c_str(), dialog->focus);
@@ -213,13 +226,18 @@ class webbackend final : public dialogbackend {
   bool holdstext = false;
 
  private:
-  static void mirror(HWND control) {
+  // placed: the record's placement holds, which the layer sets once the view exists.
+  static void mirror(HWND control, bool placed) {
     size_t from = control->selectionanchor < control->caret ? control->selectionanchor
                                                             : control->caret;
     size_t to = control->selectionanchor < control->caret ? control->caret
                                                           : control->selectionanchor;
     jsupdatecontrol(control, control->text.c_str(), control->checked, control->enabled,
                     control->visible, static_cast<int>(from), static_cast<int>(to));
+    if (placed) {
+      const RECT& at = control->placement;
+      jsplacecontrol(control, at.left, at.top, at.right - at.left, at.bottom - at.top);
+    }
   }
   // The control that should hold the focus: the one the record names, else the first
   // enabled tab stop, as the dialog manager chooses after initialisation.

@@ -13,14 +13,16 @@
 // Makes the page's backend the current one.
 void usewebbackend();
 
-// What a driver of the page (the session runner, formsession/websession.cpp) is told, each
-// optional: a dialog created or about to be destroyed, a message box shown (before the
-// page waits for its answer), and the loop's queue run dry (true: the driver did
-// something; false: wait for the page's own events).
+// What a driver of the page (the session runner, formsession/pagesession.cpp) is told, each
+// optional: a dialog created or about to be destroyed, a message box shown (it returns the
+// button the driver will press on the page, 0 for the answer of a box left with none, or -1
+// to leave the box to the operator), a
+// file dialog (the driver's answer stands for the page's), and the loop's queue run dry
+// (true: the driver did something; false: wait for the page's own events).
 struct webbackendhooks {
   std::function<void(HWND)> created;
   std::function<void(HWND)> destroyed;
-  std::function<void(const char* caption, const char* text, UINT type)> messagebox;
+  std::function<int(const char* caption, const char* text, UINT type)> messagebox;
   std::function<bool(const filedialogrequest&, std::string*)> choosefile;
   std::function<bool()> idle;
 };

@@ -256,6 +256,14 @@ var compcalcpage = (function () {
     } finally { --mirroring; }
   }
 
+  function placecontrol(control, x, y, width, height) {
+    const view = views.get(control);
+    if (!view || (view.x === x && view.y === y && view.width === width && view.height === height)) return;
+    Object.assign(view, {x, y, width, height});
+    Object.assign(view.element.style, {left: x + "px", top: y + "px", width: width + "px", height: height + "px"});
+    if (view.kind === "custom") sizecanvas(view);
+  }
+
   function updatedialog(dialog, caption, focus) {
     const window = windows.get(dialog);
     if (!window) return;
@@ -457,7 +465,9 @@ var compcalcpage = (function () {
   // ---- Message boxes ----
   const buttonnames = {1: "OK", 2: "Cancel", 3: "Abort", 4: "Retry", 5: "Ignore", 6: "Yes", 7: "No"};
   const iconnames = {0x10: "error", 0x20: "question", 0x30: "warning", 0x40: "information"};
-  function messagebox(owner, caption, text, icon, buttons, escape) {
+  // press: the button a driver of the page presses once the box shows, 0 to leave the box
+  // with no answer, or -1 to wait for the operator.
+  function messagebox(owner, caption, text, icon, buttons, escape, press) {
     return new Promise((resolve) => {
       const box = document.createElement("dialog");
       box.className = "window messagebox";
@@ -504,7 +514,12 @@ var compcalcpage = (function () {
       document.body.appendChild(box);
       box.showModal();
       row.firstChild.focus();
-      box.dispatchEvent(new CustomEvent("compcalc-messagebox", {bubbles: true}));
+      if (press !== -1) {
+        setTimeout(() => {
+          const button = row.querySelector('[data-button="' + press + '"]');
+          if (button) button.click(); else answer(press);
+        }, 0);
+      }
     });
   }
 
@@ -573,12 +588,14 @@ var compcalcpage = (function () {
   window.addEventListener("resize", scaletoscreen);
 
   return {
-    latin1, createdialog, addcontrol, showdialog, updatecontrol, updatedialog, destroydialog,
+    latin1, createdialog, addcontrol, showdialog, updatecontrol, placecontrol, updatedialog, destroydialog,
     menustate, setclipboard, messagebox, waitforinput, choosefile, beginpaint, endpaint,
     polyline, fillrect, text, activedialog,
     views, windows, wake,
     // The module, before it runs the program.
     attach(module) { program = module; },
     clipboard() { return clipboardtext; },
+    // A session played on the page is over: its driver reads what it printed.
+    sessionover() { document.body.dataset.session = "over"; },
   };
 })();
