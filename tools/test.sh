@@ -14,10 +14,11 @@ for preset in ci sanitize; do
   ctest --preset "$preset"
 done
 
-# The web: the program and its tests as WebAssembly, run under node, each session script
-# printing the same .out.
+# The web: the program and its tests as WebAssembly, run under node, and the page in
+# headless Chromium; each session script prints the same .out on both.
 echo "== web build"
 bash tools/deps.sh web
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
 cmake --build --preset web

@@ -19,6 +19,8 @@ async function play(pagefolder, programarguments) {
   try {
     const page = await browser.newPage();
     page.on("pageerror", (error) => process.stderr.write("page: " + error.message + "\n"));
+    if (process.env.COMPCALC_PAGE_CONSOLE)
+      page.on("console", (message) => process.stderr.write("console: " + message.text() + "\n"));
     await page.evaluateOnNewDocument((session) => { window.compcalcsession = session; },
                                      {script: Array.from(script), files, arguments: programarguments});
     await page.goto(address + "session.html");

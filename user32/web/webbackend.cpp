@@ -187,7 +187,10 @@ class webbackend final : public dialogbackend {
     for (;;) {
       if (inputwaiting()) return true;
       if (livedialogs == 0) return false;  // with every dialog gone no input can come
-      if (hooks.idle && hooks.idle()) continue;
+      if (hooks.idle) {
+        if (!hooks.idle()) return false;  // the driver has nothing more to do
+        continue;
+      }
       jswaitforinput();
     }
   }

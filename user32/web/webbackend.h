@@ -18,7 +18,8 @@ void usewebbackend();
 // button the driver will press on the page, 0 for the answer of a box left with none, or -1
 // to leave the box to the operator), a
 // file dialog (the driver's answer stands for the page's), and the loop's queue run dry
-// (true: the driver did something; false: wait for the page's own events).
+// (true: the driver did something; false: nothing more will come, and the loop ends as
+// if the quit message had arrived). Without an idle hook the page's events are awaited.
 struct webbackendhooks {
   std::function<void(HWND)> created;
   std::function<void(HWND)> destroyed;

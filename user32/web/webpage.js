@@ -209,7 +209,10 @@ var compcalcpage = (function () {
     const window = windows.get(dialog);
     if (!window) return;
     if (!visible) {
-      if (window.modal && window.frame.open) window.frame.close();
+      ++mirroring;
+      try {
+        if (window.modal && window.frame.open) window.frame.close();
+      } finally { --mirroring; }
       window.frame.hidden = true;
       return;
     }
@@ -275,8 +278,11 @@ var compcalcpage = (function () {
     const window = windows.get(dialog);
     if (!window) return;
     for (const [handle, view] of views) if (view.dialog === dialog) views.delete(handle);
-    if (window.modal && window.frame.open) window.frame.close();
-    window.frame.remove();
+    ++mirroring;
+    try {
+      if (window.modal && window.frame.open) window.frame.close();
+      window.frame.remove();
+    } finally { --mirroring; }
     windows.delete(dialog);
     if (windows.size === 0) document.body.classList.add("ended");
   }
@@ -494,8 +500,12 @@ var compcalcpage = (function () {
       const row = document.createElement("div");
       row.className = "boxbuttons";
       const answer = (button) => {
-        box.close();
-        box.remove();
+        // The browser gives the focus back as the box closes: the program does that itself.
+        ++mirroring;
+        try {
+          box.close();
+          box.remove();
+        } finally { --mirroring; }
         resolve(button);
       };
       for (const button of buttons) {
