@@ -19,8 +19,9 @@ packages_for() {
                   "googletest wine wine32:i386 fonts-wine librsvg2-bin icoutils" ;;
     # The web: emscripten and node run the program as WebAssembly and its tests (GoogleTest
     # from googletest's sources); headless Chromium shows the page to the browser tests,
-    # which npm's puppeteer-core drives (tests/web; npm comes with some builds of nodejs).
-    web) echo "cmake ninja-build emscripten nodejs googletest chromium"
+    # which npm's puppeteer-core drives (tests/web; npm comes with some builds of nodejs);
+    # rsvg-convert draws the page's icons.
+    web) echo "cmake ninja-build emscripten nodejs googletest chromium librsvg2-bin"
          command -v npm >/dev/null || echo "npm" ;;
     # tools/bench.sh: Google Benchmark, Xvfb (xvfb-run needs xauth), Xlib and valgrind
     # (callgrind counts instructions) for the start-up harness, and for the Windows

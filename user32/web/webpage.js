@@ -69,6 +69,7 @@ var compcalcpage = (function () {
     if (resolve) setTimeout(resolve, 0);
   }
   function waitforinput() {
+    if (typeof compcalcfiles !== "undefined") compcalcfiles.idle();  // builds written, the form kept
     return new Promise((resolve) => { waking = resolve; });
   }
   function operator(action) {
@@ -100,7 +101,12 @@ var compcalcpage = (function () {
     title.appendChild(close);
     frame.appendChild(title);
     const bar = buildmenubar(dialog, menus);
-    if (bar) frame.appendChild(bar.element);
+    if (bar) {
+      // The window menu opens from the title bar, as the system's does.
+      const first = bar.element.firstChild;
+      if (first && first.querySelector(".windowmenu")) title.insertBefore(first, name);
+      if (bar.element.childElementCount > 0) frame.appendChild(bar.element);
+    }
     const client = document.createElement("div");
     client.className = "client";
     client.style.width = width + "px";
@@ -164,6 +170,7 @@ var compcalcpage = (function () {
       element.tabIndex = (flags & tabstopflag) ? 0 : -1;
     }
     element.classList.add("control", type);
+    element.dataset.id = id;  // the control's id, as the program and its tests name it
     element.style.left = x + "px";
     element.style.top = y + "px";
     element.style.width = width + "px";
@@ -590,8 +597,9 @@ var compcalcpage = (function () {
     if (!desktop) return;
     const main = [...windows.values()].find((w) => !w.modal);
     if (!main) return;
-    const natural = main.frame.offsetWidth;
-    const room = document.documentElement.clientWidth - 8;
+    // The form's own width: its client area, the frame's borders and the desktop's margin.
+    const natural = parseFloat(main.client.style.width) + 4 + 8;
+    const room = document.documentElement.clientWidth;
     const scale = natural > room ? room / natural : 1;
     document.documentElement.style.setProperty("--scale", String(scale));
   }
