@@ -57,7 +57,8 @@ function(compcalc_pageprogram target)
   set_target_properties(${target} PROPERTIES COMPCALC_PAGE ON
                         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/page)
   compcalc_defaults(${target})
-  target_link_options(${target} PRIVATE -sASYNCIFY -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+  # emscripten's small allocator: the program allocates little, and the page loads less.
+  target_link_options(${target} PRIVATE -sASYNCIFY -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sMALLOC=emmalloc
                       -sEXPORTED_FUNCTIONS=_main,_malloc,_free
                       -sEXPORTED_RUNTIME_METHODS=FS)
 endfunction()

@@ -69,6 +69,8 @@ var compcalcpage = (function () {
     if (resolve) setTimeout(resolve, 0);
   }
   function waitforinput() {
+    // The first wait: the form is shown and takes input (the benchmarks read this mark).
+    if (performance.getEntriesByName("compcalc-ready").length === 0) performance.mark("compcalc-ready");
     if (typeof compcalcfiles !== "undefined") compcalcfiles.idle();  // builds written, the form kept
     return new Promise((resolve) => { waking = resolve; });
   }
