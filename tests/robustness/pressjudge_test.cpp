@@ -270,12 +270,14 @@ const toolboxcase toolboxcases[] = {
     // Sound boxes: the dialog's own messages, and the form's over the dialogs that run it.
     {"targetratio", idtargettool, "Enter a target ratio from 1.5 to 30", nothing, ""},
     {"elevation", idaltitudetool, "Enter an elevation from -1000 to 15000 ft", nothing, ""},
-    {"intakeduration", idintaketool, "Enter an intake duration from 180 to 360 degrees", nothing, ""},
+    {"intakeduration", idintaketool, "Enter an intake duration from 180 to 360 degrees", nothing,
+     ""},
     {"closingoutside", idintaketool, "Intake closing 9.9 is outside 10 to 90 degrees ABDC",
      nothing, ""},
     {"formsmessage", idtargettool, "Invalid gasket thickness", nothing, ""},
     // The message must be the dialog's and fit what the form gave.
-    {"intakemessageovertarget", idtargettool, "Enter an intake duration from 180 to 360 degrees", nothing, "not one of"},
+    {"intakemessageovertarget", idtargettool, "Enter an intake duration from 180 to 360 degrees",
+     nothing, "not one of"},
     {"closinginside", idintaketool, "Intake closing 45.0 is outside 10 to 90 degrees ABDC",
      nothing, "not one of"},
     {"nodomewithratio", idtargettool, "Enter a dome option and a chamber to solve for a ratio",

@@ -35,6 +35,8 @@ const intakecase intakecases[] = {
     {"DurationTooShort", "179.9", "106", "Enter an intake duration from 180 to 360 degrees"},
     {"DurationTooLong", "360.1", "106", "Enter an intake duration from 180 to 360 degrees"},
     {"DurationEmpty", "", "106", "Enter an intake duration from 180 to 360 degrees"},
+    {"DurationComma", "250,5", "106", "Enter an intake duration from 180 to 360 degrees"},
+    {"DurationWithUnit", "250 deg", "106", "Intake closes at 51.0 degrees ABDC"},
     // The centerline: 80 to 140 degrees, and a number; checked after the duration.
     {"CenterlineTooEarly", "250", "79.9", "Enter an intake centerline from 80 to 140 degrees"},
     {"CenterlineTooLate", "250", "140.1", "Enter an intake centerline from 80 to 140 degrees"},

@@ -209,6 +209,7 @@ const targetcheck targetchecks[] = {
     {"TargetTooHigh", typical, "30.01", "Enter a target ratio from 1.5 to 30"},
     {"TargetNoNumber", typical, "ten", "Enter a target ratio from 1.5 to 30"},
     {"TargetEmpty", typical, "", "Enter a target ratio from 1.5 to 30"},
+    {"TargetComma", typical, "10,5", "Enter a target ratio from 1.5 to 30"},
 };
 
 class targetcheckorder : public testing::TestWithParam<targetcheck> {};
