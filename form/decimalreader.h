@@ -15,6 +15,7 @@ enum class fieldreading {
 // rounds; leaves *value as it was otherwise.
 fieldreading readfieldvalue(const char* text, float* value);
 
+// The leading number alone, whatever follows it; a field is read with readfieldvalue.
 // Skips leading white space and reads the longest leading decimal number: an optional
 // sign, digits with an optional point and at least one digit, then an exponent only when
 // digits follow the e or E and its sign. The rest of the text is ignored. The number is
