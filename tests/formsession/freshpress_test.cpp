@@ -1,6 +1,7 @@
 // A press of calculate shows what the form as it stands gives: random forms, pressed after
-// random histories of presses on other forms, show the very box (and leave the very form)
-// a fresh program shows for them. Nothing an earlier press stored may stand in for a field.
+// random histories of presses on other forms (and of the Tools' own runs of the form: the
+// chart's, the target ratio's trials), show the very box (and leave the very form) a fresh
+// program shows for them. Nothing an earlier press stored may stand in for a field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 
 #include "engine/calculation.h"
 #include "engine/quantities.h"
+#include "engine/targetratio.h"
 #include "form/ids.h"
 #include "form/operatorinput.h"
 #include "form/presets.h"
+#include "shell/charttable.h"
 #include "tests/formsession/operatortexts.h"
 #include "user32/backend.h"
 #include "user32/memory/memorybackend.h"
@@ -149,6 +152,25 @@ std::string outcomeof(const std::string& box) {
   return message;
 }
 
+// What else runs the form's input step and calculation between presses: the chart, over
+// every closing, and the target ratio's trial of a value. Returns what it did, for the log.
+std::string runtool(std::mt19937& random, HWND dialog, const formstate& form,
+                    const formmaker& maker) {
+  if (pick(random, 2) == 0) {
+    maker.apply(dialog, form);
+    static chartfigures figures;
+    workoutchart(dialog, &figures);
+    return "the chart";
+  }
+  press(dialog, form, maker);
+  const solvedinput inputs[] = {solvedinput::chamber, solvedinput::dome,
+                                solvedinput::gasketthickness, solvedinput::pistonheight};
+  float ratio = 0.0f;
+  float value = static_cast<float>(pick(random, 200)) - 50.0f;
+  staticratiowith(inputs[pick(random, 4)], value, &ratio);
+  return "a press, then a target ratio's trial";
+}
+
 HWND newform() {
   return CreateDialogParamA(nullptr, MAKEINTRESOURCEA(iddialog), nullptr, ignoreeverything, 0);
 }
@@ -166,8 +188,12 @@ TEST(freshpress, afteranyhistorythesameboxasafreshprogram) {
     formstate form = maker.randomform();
     std::string history;
     for (int n = static_cast<int>(pick(random, longesthistory + 1)); n > 0; --n) {
-      press(used, form, maker);
-      history += "  " + describe(form) + "\n";
+      std::string done = "a press";
+      if (pick(random, 5) == 0)
+        done = runtool(random, used, form, maker);
+      else
+        press(used, form, maker);
+      history += "  " + done + " on " + describe(form) + "\n";
       form = pick(random, 4) == 0 ? maker.randomform() : maker.changed(form);
     }
     pressview seen = press(used, form, maker);
