@@ -69,7 +69,7 @@ for (const how of ["click", "tap"]) {
     try {
       const press = (selector) => (how === "tap" ? page.tap(selector) : page.click(selector));
       for (const id of [204, 305, 400, 505]) await press(option(id));
-      assert.equal(await page.$eval(control(700), (field) => field.value), "3.875");
+      await page.waitForFunction((selector) => document.querySelector(selector).value === "3.875", {}, control(700));
       assert.equal(await page.$eval(option(204), (button) => button.checked), true);
       await press(control(800));
       await page.type(control(800), "30");
@@ -89,10 +89,15 @@ test("the keyboard moves the focus, checks options and opens the menus, which sh
   const page = await openpage();
   try {
     const focused = () => page.evaluate(() => document.activeElement.closest("[data-id]")?.dataset.id);
+    // The program moves the focus once its loop reads the key: wait for the page to show it.
+    const focusmoves = (from) => page.waitForFunction((was) =>
+      (document.activeElement.closest("[data-id]")?.dataset.id || "") !== was, {}, from || "");
+    const start = await focused();
     await page.keyboard.press("Tab");
+    await focusmoves(start);
     const first = await focused();
     await page.keyboard.press("Tab");
-    assert.notEqual(await focused(), first);
+    await focusmoves(first);
     await page.click(option(201));
     await page.keyboard.press("ArrowDown");
     await page.waitForFunction((selector) => document.querySelector(selector).checked, {}, option(202));
@@ -148,8 +153,19 @@ test("a Tools dialog opens over the form as a modal <dialog> and closes with Esc
   }
 });
 
-test("the chart is drawn on its canvas at the screen's pixel ratio", async () => {
-  const page = await openpage({viewport: {width: 800, height: 900, deviceScaleFactor: 2}});
+// The browser's clipboard, stood in for: what the page writes to it is kept.
+async function fakeclipboard(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.copied = [];
+    Object.defineProperty(navigator, "clipboard", {
+      value: {writeText: async (text) => { window.copied.push(text); }},
+    });
+  });
+}
+
+test("the chart is drawn on its canvas at the screen's pixel ratio, its table copied", async () => {
+  const page = await openpage({viewport: {width: 800, height: 900, deviceScaleFactor: 2},
+                               before: fakeclipboard});
   try {
     for (const id of [204, 305, 400, 505]) await page.click(option(id));
     await page.click(control(800));
@@ -166,6 +182,13 @@ test("the chart is drawn on its canvas at the screen's pixel ratio", async () =>
     const sizes = await page.$eval("dialog.window[open] canvas", (c) => [c.width, c.clientWidth]);
     assert.equal(sizes[0], Math.round(sizes[1] * 2));
     await page.screenshot({path: path.join(pagefolder, "..", "page-chart.png")});
+    // Copy Table puts the table on the browser's clipboard, as the desktop's.
+    const printed = fs.readFileSync(path.join(sessions, "tools-chart.out"), "latin1").split("\n")
+      .find((line) => line.startsWith("clipboard "));
+    await page.click('dialog.window[open] [data-id="1510"]');
+    await page.waitForFunction(() => window.copied.length === 1);
+    const table = await page.evaluate(() => window.copied[0]);
+    assert.equal(JSON.stringify(table), printed.slice("clipboard ".length));  // the same escapes
   } finally {
     await page.closeall();
   }
@@ -258,7 +281,7 @@ test("after the first visit the page starts with no network", async () => {
     await page.reload();
     await ready(page);
     await page.click(option(204));
-    assert.equal(await page.$eval(control(700), (field) => field.value), "3.875");
+    await page.waitForFunction((selector) => document.querySelector(selector).value === "3.875", {}, control(700));
   } finally {
     await page.closeall();
   }

@@ -106,7 +106,10 @@ var compcalcpage = (function () {
     if (bar) {
       // The window menu opens from the title bar, as the system's does.
       const first = bar.element.firstChild;
-      if (first && first.querySelector(".windowmenu")) title.insertBefore(first, name);
+      if (first && first.querySelector(".windowmenu")) {
+        first.querySelector(".windowmenu").setAttribute("role", "button");  // outside the bar
+        title.insertBefore(first, name);
+      }
       if (bar.element.childElementCount > 0) frame.appendChild(bar.element);
     }
     const client = document.createElement("div");
