@@ -2,8 +2,8 @@
 // Each version of the page has a cache of its own; a newer page's worker drops the old.
 "use strict";
 const version = "compcalc-@PROJECT_VERSION@-@COMPCALC_PAGE_STAMP@";
-const files = ["./", "index.html", "compcalc.css", "webpage.js", "webfiles.js", "compcalc.js",
-               "compcalc.wasm", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
+const files = ["./", "index.html", "compcalc.css", "webpage.js", "webfiles.js", "start.js",
+               "compcalc.js", "compcalc.wasm", "manifest.webmanifest", "icon.svg", "icon-192.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));

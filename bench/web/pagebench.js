@@ -1,6 +1,7 @@
 // The page against a plain HTML page of the same form (its controls and texts as the page
 // lays them out, no program), each loaded afresh in headless Chromium many times: first
-// paint, ready for input, a calculate press until its box is painted, and the bytes a
+// paint, ready for input (and the program's own start), a calculate press until its box is
+// painted, and the bytes a
 // first visit loads, gzipped. Builds the plain page beside the page first.
 // node bench/web/pagebench.js build-web/page [RUNS]
 "use strict";
@@ -46,10 +47,13 @@ async function measure(browser, url, isprogram) {
   const times = await page.evaluate(() => {
     const paints = performance.getEntriesByType("paint");
     const paint = paints.find((p) => p.name === "first-contentful-paint") || paints[0];
-    const ready = performance.getEntriesByName("compcalc-ready")[0] ||
-                  performance.getEntriesByType("navigation")[0];
+    // Ready for input: the document's form takes input from domInteractive on (the page
+    // keeps what is done on the form shown first and hands it to the program); and when
+    // the page's program itself first waits for input.
+    const program = performance.getEntriesByName("compcalc-ready")[0];
     return {paint: paint ? paint.startTime : NaN,
-            ready: ready.entryType === "mark" ? ready.startTime : ready.domInteractive};
+            ready: performance.getEntriesByType("navigation")[0].domInteractive,
+            program: program ? program.startTime : NaN};
   });
   let press = NaN;
   if (isprogram) {
@@ -58,7 +62,8 @@ async function measure(browser, url, isprogram) {
       const seen = new MutationObserver(() => {
         if (!document.querySelector("dialog.messagebox")) return;
         seen.disconnect();
-        requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+        // The frame that paints it: its callbacks run just before its paint.
+        requestAnimationFrame(() => resolve(performance.now() - start));
       });
       seen.observe(document.body, {childList: true});
       document.querySelector('section.window [data-id="1"]').click();
@@ -83,12 +88,13 @@ function gzipped(folder, names) {
       program.push(await measure(browser, pageaddress + "index.html", true));
       plain.push(await measure(browser, address + "plainpage/index.html", false));
     }
-    const firstvisit = ["index.html", "compcalc.css", "webpage.js", "webfiles.js", "compcalc.js", "compcalc.wasm",
-                        "manifest.webmanifest", "serviceworker.js", "icon.svg", "icon-192.png", "icon-512.png"];
+    const firstvisit = ["index.html", "compcalc.css", "webpage.js", "webfiles.js", "start.js", "compcalc.js",
+                        "compcalc.wasm", "manifest.webmanifest", "serviceworker.js", "icon.svg", "icon-192.png"];
     const figures = {
       runs,
       firstpaint: {page: median(program.map((m) => m.paint)), plain: median(plain.map((m) => m.paint))},
       ready: {page: median(program.map((m) => m.ready)), plain: median(plain.map((m) => m.ready))},
+      programready: median(program.map((m) => m.program)),
       press: median(program.map((m) => m.press)),
       firstvisitgzip: gzipped(pagefolder, firstvisit),
       plaingzip: gzipped(plainfolder, ["index.html", "compcalc.css"]),

@@ -1,4 +1,5 @@
-// What only the page has, in headless Chromium: the worked example by clicks and by taps,
+// What only the page has, in headless Chromium: the form shown before the program has
+// loaded, the worked example by clicks and by taps,
 // the keyboard and its menus, a Tools dialog, the chart drawn, opening and saving builds,
 // the form kept across a reload, a build in the address, the start with no network, the
 // phone's screen and the names screen readers are given.
@@ -38,8 +39,10 @@ async function openpage({viewport = {width: 800, height: 900}, hash = "", before
   page.closeall = () => context.close();
   return page;
 }
+// The program's own form, once the program waits for input (the one shown first is gone).
 async function ready(page) {
-  await page.waitForSelector('section.window .control[data-id="1"]');
+  await page.waitForFunction(() => performance.getEntriesByName("compcalc-ready").length > 0 &&
+                                   !document.querySelector("section.window.prerendered"));
   await page.waitForFunction(() => document.querySelector('.edit[data-id="701"]').value === ".030");
 }
 const control = (id) => `section.window [data-id="${id}"]`;
@@ -84,6 +87,33 @@ for (const how of ["click", "tap"]) {
     }
   });
 }
+
+test("the form shows before the program has loaded, and what is done on it is kept", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  try {
+    // The program's code held back until the operator has acted on the form shown first.
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.setRequestInterception(true);
+    page.on("request", async (request) => {
+      if (request.url().endsWith("compcalc.wasm")) await held;
+      request.continue();
+    });
+    await page.goto(address + "index.html", {waitUntil: "domcontentloaded"});
+    await page.waitForSelector('section.window.prerendered [data-id="204"] input');
+    assert.equal(await page.$eval('section.window.prerendered [data-id="701"]', (f) => f.value), ".030");
+    await page.click('section.window.prerendered [data-id="204"] input');
+    await page.click('section.window.prerendered [data-id="305"] input');
+    release();
+    await ready(page);
+    await page.waitForFunction((selector) => document.querySelector(selector).value === "3.875", {}, control(700));
+    assert.equal(await page.$eval(option(305), (b) => b.checked), true);
+    assert.equal(await page.$eval(control(801), (f) => f.value), "7.440");
+  } finally {
+    await context.close();
+  }
+});
 
 test("the keyboard moves the focus, checks options and opens the menus, which show it", async () => {
   const page = await openpage();

@@ -72,7 +72,47 @@ var compcalcpage = (function () {
     // The first wait: the form is shown and takes input (the benchmarks read this mark).
     if (performance.getEntriesByName("compcalc-ready").length === 0) performance.mark("compcalc-ready");
     if (typeof compcalcfiles !== "undefined") compcalcfiles.idle();  // builds written, the form kept
+    if (replayearly()) return Promise.resolve();
     return new Promise((resolve) => { waking = resolve; });
+  }
+
+  // ---- The form shown before the program runs (web/prerender.cpp) ----
+  // What the operator does on it is kept, and done again on the program's form once the
+  // program waits for input: clicks on options and buttons, and the fields' texts.
+  let prerendered = document.querySelector("section.window.prerendered");
+  const early = [];
+  function earlyclick(event) {
+    const element = event.target.closest && event.target.closest("section.prerendered [data-id]");
+    if (!element) return;
+    const radio = element.classList.contains("radiobutton") && event.target.tagName === "INPUT";
+    const button = element.classList.contains("pushbutton") || element.classList.contains("defpushbutton");
+    if (radio || button) early.push({id: Number(element.dataset.id)});
+  }
+  function earlyinput(event) {
+    const field = event.target;
+    if (field.closest && field.closest("section.prerendered") && field.classList.contains("edit"))
+      early.push({id: Number(field.dataset.id), text: field.value});
+  }
+  if (prerendered) {
+    // What the page itself caught before this script was in (index.html), then the rest.
+    for (const event of window.compcalcearly || []) (event.type === "click" ? earlyclick : earlyinput)(event);
+    window.compcalcearly = null;
+    prerendered.addEventListener("click", earlyclick);
+    prerendered.addEventListener("input", earlyinput);
+  }
+  function replayearly() {
+    if (early.length === 0) return false;
+    const main = [...windows.entries()].find(([, window]) => !window.modal);
+    if (!main) return false;
+    const handles = new Map();
+    for (const [handle, view] of views) if (view.dialog === main[0]) handles.set(view.id, handle);
+    for (const action of early.splice(0)) {
+      const handle = handles.get(action.id);
+      if (handle === undefined) continue;
+      if (action.text === undefined) program._webclick(handle);
+      else withtext(action.text, (bytes) => program._webtyped(handle, bytes));
+    }
+    return true;
   }
   function operator(action) {
     if (!program) return;
@@ -118,6 +158,10 @@ var compcalcpage = (function () {
     client.style.height = height + "px";
     frame.appendChild(client);
     frame.addEventListener("cancel", (event) => event.preventDefault());  // Escape is the program's
+    if (!modal && prerendered) {
+      prerendered.remove();  // the program's own form takes the place of the one shown first
+      prerendered = null;
+    }
     windows.set(dialog, {frame, client, caption: name, menus: bar, owner, modal, groups: []});
     views.set(dialog, {element: frame, kind: "dialog", dialog});
     (document.getElementById("desktop") || document.body).appendChild(frame);
@@ -601,14 +645,16 @@ var compcalcpage = (function () {
     const desktop = document.getElementById("desktop");
     if (!desktop) return;
     const main = [...windows.values()].find((w) => !w.modal);
-    if (!main) return;
+    const client = main ? main.client : prerendered && prerendered.querySelector(".client");
+    if (!client) return;
     // The form's own width: its client area, the frame's borders and the desktop's margin.
-    const natural = parseFloat(main.client.style.width) + 4 + 8;
+    const natural = parseFloat(client.style.width) + 4 + 8;
     const room = document.documentElement.clientWidth;
     const scale = natural > room ? room / natural : 1;
     document.documentElement.style.setProperty("--scale", String(scale));
   }
   window.addEventListener("resize", scaletoscreen);
+  scaletoscreen();  // the form shown first, on a phone
 
   return {
     latin1, createdialog, addcontrol, showdialog, updatecontrol, placecontrol, updatedialog, destroydialog,
