@@ -102,8 +102,8 @@ struct menuitem {
   int command;
 };
 const menuitem menuitems[] = {
-    {"open", idopenbuild},    {"save", idsavebuild},        {"saveas", idsavebuildas},
-    {"exit", idexit},         {"about", idabout},           {"intake", idintaketool},
+    {"open", idopenbuild},    {"save", idsavebuild}, {"saveas", idsavebuildas},
+    {"exit", idexit},         {"about", idabout},    {"intake", idintaketool},
     {"target", idtargettool}, {"altitude", idaltitudetool}, {"chart", idcharttool},
 };
 
@@ -160,10 +160,10 @@ struct command {
 };
 
 const command commands[] = {
-    {"click", arguments::word, false, click}, {"type", arguments::rest, false, type},
-    {"key", arguments::word, true, key},      {"menu", arguments::word, false, menu},
-    {"close", arguments::none, false, close}, {"show", arguments::word, true, show},
-    {"paste", arguments::rest, false, paste}, {"clipboard", arguments::none, true, clipboard},
+    {"click", arguments::word, false, click},  {"type", arguments::rest, false, type},
+    {"key", arguments::word, true, key},       {"menu", arguments::word, false, menu},
+    {"close", arguments::none, false, close},  {"show", arguments::word, true, show},
+    {"paste", arguments::rest, false, paste},  {"clipboard", arguments::none, true, clipboard},
 };
 
 // Carries out one command line; false when the operator could not do it.
@@ -175,10 +175,10 @@ bool runcommand(std::FILE* out, const std::string& line) {
   std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
   for (const command& c : commands) {
     if (verb != c.verb) continue;
-    bool fits = c.takes == arguments::none ? space == std::string::npos
-                : c.takes == arguments::word
-                    ? space != std::string::npos && rest.find(' ') == std::string::npos
-                    : space != std::string::npos;
+    bool fits = c.takes == arguments::none   ? space == std::string::npos
+                : c.takes == arguments::word ? space != std::string::npos &&
+                                                   rest.find(' ') == std::string::npos
+                                             : space != std::string::npos;
     if (!fits || (!c.inmenu && menuactive())) return false;
     return c.run(out, rest);
   }
@@ -220,7 +220,8 @@ bool readsessioncommand(std::FILE* in, std::FILE* out, std::string* line) {
     lineread read = readline(in, line);
     if (read == lineread::end) return false;
     if (read == lineread::toolong) {
-      std::fprintf(out, "refused: a line longer than %d bytes\n", static_cast<int>(longestline));
+      std::fprintf(out, "refused: a line longer than %d bytes\n",
+                   static_cast<int>(longestline));
       std::fflush(out);
       continue;
     }
