@@ -221,6 +221,23 @@ TEST_F(linuxfilestore, ASaveKilledWhileWritingLeavesNothingBehind) {
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
 }
 
+// What a killed save of an earlier version left goes with the next save in that folder;
+// a running program's new file, and anything else, stays.
+TEST_F(linuxfilestore, ASaveRemovesTheLeftoversOfSavesThatWereKilled) {
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = ".compcalc-" + std::to_string(gone) + "-3.tmp";
+  const std::string running = ".compcalc-" + std::to_string(getppid()) + "-1.tmp";
+  for (const std::string& name : {dead, running, std::string(".compcalc-notes.tmp"),
+                                  std::string("compcalc-" + std::to_string(gone) + "-3.tmp")})
+    writefile(scratch.file(name), oldbuild);
+  ASSERT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::none);
+  EXPECT_EQ(foldernames(scratch.path()), running + " .compcalc-notes.tmp compcalc-" +
+                                             std::to_string(gone) + "-3.tmp engine.ccbuild");
+}
+
 TEST_F(linuxfilestore, TheNameShownIsCutAtACharactersEnd) {
   char name[6];
   filedisplayname(L"/builds/\u00e9\u20ac.ccbuild", name, sizeof name);

@@ -3,12 +3,16 @@
 // one, made without a name, is on the disk.
 #include "shell/filestore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "user32/filenames.h"
@@ -184,6 +188,34 @@ bool takeoldfile(int file, const struct stat& old, fileoutcome* fault) {
   return true;
 }
 
+// A save killed between naming its new file and the rename leaves that file, as did
+// saves of earlier versions of the program: the next save in the folder removes them. Only
+// plain files of our own pattern, and only those of a process that is no longer running.
+void removeleftovers(const std::string& folder) {
+  DIR* directory = opendir(folder.c_str());
+  if (directory == nullptr) return;
+  const std::string prefix = ".compcalc-";
+  while (const dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const char* at = name.c_str() + prefix.size();
+    char* end = nullptr;
+    errno = 0;
+    const long process = std::strtol(at, &end, 10);
+    if (errno != 0 || end == at || process <= 0 || *end != '-') continue;
+    at = end + 1;
+    std::strtoul(at, &end, 10);
+    if (end == at || std::strcmp(end, ".tmp") != 0) continue;
+    if (process == getpid() || kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH)
+      continue;
+    struct stat status;
+    if (fstatat(dirfd(directory), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode))
+      unlinkat(dirfd(directory), name.c_str(), 0);
+  }
+  closedir(directory);
+}
+
 // The rename is in the folder's own record: flush that too, or a crash could lose it.
 void flushfolder(const std::string& folder) {
   int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -236,6 +268,7 @@ fileoutcome replacewholefile(LPCWSTR path, const char* data, std::size_t size) {
     if (!temporary.empty()) unlink(temporary.c_str());
     return fault;
   }
+  removeleftovers(folder);
   flushfolder(folder);
   return {};
 }
