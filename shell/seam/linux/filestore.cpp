@@ -1,6 +1,6 @@
 // Build files on Linux: the path's bytes as they are (our stand-in carries them in wide
-// text, see user32/filenames.h), POSIX calls, and a rename over the old file once the new
-// one, made without a name, is on the disk.
+// text, see user32/kernel32/filenames.h), POSIX calls, and a rename over the old file once
+// the new one, made without a name, is on the disk.
 #include "shell/filestore.h"
 
 #include <dirent.h>
@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "user32/filenames.h"
+#include "user32/kernel32/filenames.h"
 
 namespace {
 
