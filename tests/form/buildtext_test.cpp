@@ -1,5 +1,6 @@
 // The build file's text: what is written, that every build reads back as it was, what a
-// person may write by hand, and every kind of damaged file refused with its line.
+// person may write by hand, and every kind of damaged file refused with its line; and the
+// bounded text its messages are put together in.
 #include "form/buildtext.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "form/boundedtext.h"
 
 namespace {
 
@@ -351,6 +354,22 @@ TEST_P(damagedbuild, IsRefusedWithItsLineAndLeavesTheBuildAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(files, damagedbuild, testing::ValuesIn(damagedcases),
                          [](const auto& info) { return info.param.name; });
+
+// Text that does not fit is cut only where a UTF-8 character ends.
+TEST(boundedtext, CutsOnlyWhereACharacterEnds) {
+  char out[6];
+  boundedtext text = startbounded(out, sizeof out);
+  append(text, "ab\xe2\x82\xac\xc3\xa9");  // a, b, the euro sign, e acute: 7 bytes
+  EXPECT_STREQ(out, "ab\xe2\x82\xac");
+  EXPECT_TRUE(text.cut);
+  append(text, "c");
+  EXPECT_STREQ(out, "ab\xe2\x82\xac") << "nothing goes in after a cut";
+  build b = startbuild();
+  std::string field(buildtextcapacity, 'x');
+  field.replace(buildtextcapacity - 1, 1, "\xe2\x82\xac");  // a text of 66 bytes
+  settext(&b, settingindex("bore.other"), field.c_str());
+  EXPECT_EQ(std::string(b.text[settingindex("bore.other")]), std::string(buildtextcapacity - 1, 'x'));
+}
 
 TEST(buildtext, RefusesAFileLargerThan64KiBWhateverItHolds) {
   std::string text = header;
