@@ -368,7 +368,8 @@ TEST(boundedtext, CutsOnlyWhereACharacterEnds) {
   std::string field(buildtextcapacity, 'x');
   field.replace(buildtextcapacity - 1, 1, "\xe2\x82\xac");  // a text of 66 bytes
   settext(&b, settingindex("bore.other"), field.c_str());
-  EXPECT_EQ(std::string(b.text[settingindex("bore.other")]), std::string(buildtextcapacity - 1, 'x'));
+  EXPECT_EQ(std::string(b.text[settingindex("bore.other")]),
+            std::string(buildtextcapacity - 1, 'x'));
 }
 
 TEST(buildtext, RefusesAFileLargerThan64KiBWhateverItHolds) {

@@ -558,7 +558,7 @@ TEST_F(buildfiles, TheBuildNamedOnTheCommandLineIsOpenAtStart) {
 struct namedcase {
   std::string name;
   std::function<std::string(scratchfolder&)> target;  // makes the file, gives the path
-  std::string message;                                 // "": opens, and this is the caption
+  std::string message;                                // "": opens, and this is the caption
   std::string caption;
 };
 void PrintTo(const namedcase& c, std::ostream* out) {
@@ -596,8 +596,8 @@ const namedcase namedcases[] = {
      "could not open loop1: too many levels of symbolic links", ""},
     {"longmessage",
      [](scratchfolder& s) {
-       writefile(s.file(longname), "Engine Compression Calculator build, format " +
-                                       std::string(200, '7') + "\n");
+       writefile(s.file(longname),
+                 "Engine Compression Calculator build, format " + std::string(200, '7') + "\n");
        return s.file(longname).string();
      },
      "could not open " + longname +

@@ -63,8 +63,7 @@ const editcase editcases[] = {
     {"pastecutatlimit", "", 0, 0, 4, pastemessage, "4.12345", "4.12", 4, 4, true},
     // UTF-8 text: cut, and deleted, only where a character ends.
     {"pastecutbeforeacharacter", "", 0, 0, 5, pastemessage, "1234\xc3\xa9", "1234", 4, 4, true},
-    {"pastewholecharacters", "", 0, 0, 6, pastemessage, "1234\xc3\xa9", "1234\xc3\xa9", 6, 6,
-     true},
+    {"pastewholecharacters", "", 0, 0, 6, pastemessage, "1234\xc3\xa9", "1234\xc3\xa9", 6, 6, true},
     {"pastewidecharacters", "", 0, 0, 0, pastemessage, "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac",
      "\xe2\x82\xac\xe2\x82\xac", 6, 6, true},
     {"backspaceoveracharacter", "3\xc3\xa9", 3, 3, 0, backspace, noclipboard, "3", 1, 1, true},
