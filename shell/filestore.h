@@ -20,7 +20,7 @@ enum class filefault {
   foldername,    // the name ends in a folder separator: it can name no file
   linkloop,      // symbolic links that lead round in a circle, or too many of them
   readonlyfile,  // the file itself is marked read-only
-  owner,         // a save would take the file from its owner or group, and may not keep them
+  owner,         // a save would take the file from its owner or group, not allowed to keep them
   other,         // anything else; the system's own number comes with it
 };
 
@@ -42,7 +42,8 @@ fileoutcome readwholefile(LPCWSTR path, char* buffer, std::size_t capacity, std:
 // does not replace it.
 fileoutcome replacewholefile(LPCWSTR path, const char* data, std::size_t size);
 
-// The file's name without its folder, in the window's UTF-8 text (bytes of a Linux name
-// that are no UTF-8 become '?'), cut to fit out at a character's end. A name ending in a
-// folder separator shows its last part with the separator.
+// The file's name without its folder, in the window's 8-bit text, cut to fit out at a
+// character's end: UTF-8, where bytes of a Linux name that are no UTF-8 become '?' (on a
+// Windows too old for the manifest's code page, the system's, where a character it lacks
+// becomes '?'). A name ending in a folder separator shows its last part with it.
 void filedisplayname(LPCWSTR path, char* out, std::size_t capacity);
