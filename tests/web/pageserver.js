@@ -11,10 +11,11 @@ const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "applica
 
 // Resolves to {server, address} once it listens.
 function servefolder(folder, port = 0) {
+  folder = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, "http://host").pathname);
     const file = path.join(folder, wanted === "/" ? "index.html" : wanted);
-    if (!file.startsWith(path.resolve(folder) + path.sep)) {
+    if (!file.startsWith(folder + path.sep)) {  // nothing outside the folder
       response.writeHead(403).end();
       return;
     }
