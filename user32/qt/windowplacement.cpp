@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "user32/qt/formdialog.h"
+
 QPoint centredposition(const QSize& window, const QRect& area) {
   return QPoint(area.x() + std::max(0, (area.width() - window.width()) / 2),
                 area.y() + std::max(0, (area.height() - window.height()) / 2));
@@ -19,5 +21,10 @@ void centreonscreen(QWidget* window) {
   if (screen == nullptr) return;
   window->adjustSize();
   window->winId();
+  // A form larger than the screen leaves room for scrolls within a window that fits.
+  if (auto* form = dynamic_cast<formdialog*>(window)) {
+    const QSize chrome = window->frameGeometry().size() - form->scroller()->size();
+    form->fitwithin(screen->availableGeometry().size(), chrome);
+  }
   window->move(centredposition(window->frameGeometry().size(), screen->availableGeometry()));
 }
