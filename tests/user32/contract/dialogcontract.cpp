@@ -474,9 +474,17 @@ std::ostream& operator<<(std::ostream& out, const keycase& c) {
 const keycase keycases[] = {
     // Tab goes to the next tab stop, arrows along the group, each in template order.
     {"tabtonextfield", 0, idgasketbore, VK_TAB, idgasketthickness, {}, {}},
+    {"tabpasseslabels", 0, idgasketthickness, VK_TAB, idintakeclose, {}, {}},
+    {"tabwrapsintoachosengroup", idbore3563, idcalculate, VK_TAB, idbore3563, {}, {}},
+    {"tabwrapsintoanopengroup", 0, idcalculate, VK_TAB, idbore3498, {}, {}},
+    {"tabpassesadisabledfield", idboreother, idboreother, VK_TAB, idstroke3125, {}, {}},
     // Into a group, the arrows check the button they reach, with its command.
     {"downchecksnext", 200, 200, VK_DOWN, 201, {{201, BN_CLICKED}}, {201}},
     {"upchecksprevious", 201, 201, VK_UP, 200, {{200, BN_CLICKED}}, {200}},
+    {"downpassesadisabledfield", idboreother, idboreother, VK_DOWN, idbore3875,
+     {{idbore3875, BN_CLICKED}}, {idbore3875}},
+    {"upwrapsroundthegroup", idbore3498, idbore3498, VK_UP, idbore4250,
+     {{idbore4250, BN_CLICKED}}, {idbore4250}},
     // Space clicks the button it is let go on.
     {"spaceclicks", 0, idcalculate, VK_SPACE, idcalculate, {{idcalculate, BN_CLICKED}}, {}},
     // Enter is the default button's command, Escape the dialog's IDCANCEL, from a field.
@@ -505,6 +513,38 @@ INSTANTIATE_TEST_SUITE_P(keys, keycontract, testing::ValuesIn(keycases),
                          [](const testing::TestParamInfo<keycase>& info) {
                            return std::string(info.param.name);
                          });
+
+// A control disabled while it has the focus loses it.
+TEST_F(dialogcontract, DisablingTheFocusedFieldTakesTheFocusAway) {
+  click(idboreother);
+  EnableWindow(control(idborefield), TRUE);
+  SetFocus(control(idborefield));
+  pump(dialog);
+  ASSERT_EQ(GetFocus(), control(idborefield));
+  EnableWindow(control(idborefield), FALSE);
+  pump(dialog);
+  EXPECT_NE(GetFocus(), control(idborefield));
+  EXPECT_EQ(GetFocus(), nullptr);
+}
+
+// WM_NEXTDLGCTL names the control, or asks for the next tab stop; an edit it moves into has
+// its whole text selected.
+TEST_F(dialogcontract, NextDialogControlMovesTheFocusAndSelectsTheField) {
+  ASSERT_TRUE(SetDlgItemTextA(dialog, idrodlength, "6.926"));
+  SetFocus(control(idcalculate));
+  SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control(idrodlength)), TRUE);
+  pump(dialog);
+  ASSERT_EQ(GetFocus(), control(idrodlength));
+  LRESULT selection = SendMessageA(control(idrodlength), EM_GETSEL, 0, 0);
+  EXPECT_EQ(LOWORD(selection), 0);
+  EXPECT_EQ(HIWORD(selection), 5);
+  SendMessageA(dialog, WM_NEXTDLGCTL, 0, FALSE);
+  pump(dialog);
+  EXPECT_EQ(GetFocus(), control(idcalculate));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, control(idrodlength), FALSE), control(idcalculate));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, control(idcalculate), TRUE), control(idrodlength));
+  EXPECT_EQ(GetNextDlgGroupItem(dialog, control(idbore3813), FALSE), control(idboreother));
+}
 
 // Tab into an edit selects its whole text, so what is typed next replaces it.
 TEST_F(dialogcontract, TabIntoAFieldSelectsItsWholeText) {
