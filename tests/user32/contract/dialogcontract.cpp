@@ -483,8 +483,9 @@ const keycase keycases[] = {
     {"upchecksprevious", 201, 201, VK_UP, 200, {{200, BN_CLICKED}}, {200}},
     {"downpassesadisabledfield", idboreother, idboreother, VK_DOWN, idbore3875,
      {{idbore3875, BN_CLICKED}}, {idbore3875}},
-    {"upwrapsroundthegroup", idbore3498, idbore3498, VK_UP, idbore4250,
-     {{idbore4250, BN_CLICKED}}, {idbore4250}},
+    // The group runs on to the next group start, over the next group box: Win32 gives
+    // the arrow's focus to the box, which takes it, and checks nothing.
+    {"upwrapstothegroupbox", idbore3498, idbore3498, VK_UP, idgroupbox, {}, {idbore3498}},
     // Space clicks the button it is let go on.
     {"spaceclicks", 0, idcalculate, VK_SPACE, idcalculate, {{idcalculate, BN_CLICKED}}, {}},
     // Enter is the default button's command, Escape the dialog's IDCANCEL, from a field.

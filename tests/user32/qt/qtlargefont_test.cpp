@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
@@ -11,7 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleFactory>
+#include <QStyleOptionButton>
 
 #include "form/ids.h"
 #include "tests/user32/qt/qtform.h"
@@ -62,7 +63,8 @@ TEST_P(indicatorsizes, GrowWithTheCaptionsFont) {
   const int own = button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
   const int letters = QFontMetrics(font).ascent();
   const int drawn = drawnindicatorheight(button);
-  EXPECT_GE(drawn, std::max(own, letters) - 1) << "letters " << letters << ", own " << own;
+  // The style's circle stays a pixel or two inside its square.
+  EXPECT_GE(drawn, std::max(own, letters) - 3) << "letters " << letters << ", own " << own;
   EXPECT_LE(drawn, std::max(own, letters) + 1);
 }
 
@@ -71,37 +73,53 @@ INSTANTIATE_TEST_SUITE_P(points, indicatorsizes,
                                            fontcase{"large", 14}, fontcase{"huge", 24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-QRect availablearea(QWidget* window) {
-  QScreen* screen = window->screen();
-  return screen != nullptr ? screen->availableGeometry() : QRect();
-}
+// A screen's area smaller than the window the form needs, as a fraction of it.
+struct screencase {
+  const char* name;
+  double width, height;
+};
 
-// The offscreen screen is 800 by 600 pixels, less than the form needs at the desktop's
-// font: the window keeps within it, frame and all, and the form scrolls.
-TEST_F(qtform, AWindowLargerThanTheScreenFitsItAndScrollsTheForm) {
+class smallscreens : public qtform, public ::testing::WithParamInterface<screencase> {};
+
+// The window keeps within the area, frame and all; the form keeps its size and scrolls
+// along whichever side is short, and whatever the focus moves to is scrolled into view, the
+// Calculate button at the bottom as much as the first button.
+TEST_P(smallscreens, TheWindowFitsTheAreaAndTheFormScrolls) {
+  const screencase& c = GetParam();
   auto* form = dynamic_cast<formdialog*>(window());
   ASSERT_NE(form, nullptr);
-  const QRect area = availablearea(window());
   const QSize whole = form->clientarea()->size();
-  if (whole.height() <= area.height() && whole.width() <= area.width())
-    GTEST_SKIP() << "the form fits this screen";
-  EXPECT_TRUE(area.contains(window()->frameGeometry())) << "the whole window on the screen";
-  EXPECT_TRUE(form->scroller()->verticalScrollBar()->isVisible());
-  EXPECT_EQ(form->clientarea()->size(), whole) << "the form keeps its size, and scrolls";
-}
-
-// Whatever the focus moves to is scrolled into view, the last control as much as the
-// first: the Calculate button at the bottom of the form can be reached.
-TEST_F(qtform, TheFocusedControlIsScrolledIntoView) {
-  auto* form = dynamic_cast<formdialog*>(window());
-  ASSERT_NE(form, nullptr);
+  const QSize chrome = window()->frameGeometry().size() - form->scroller()->size();
+  const QSize needed = whole + chrome;
+  const QSize area(static_cast<int>(needed.width() * c.width),
+                   static_cast<int>(needed.height() * c.height));
+  form->fitwithin(area, chrome);
+  pumpqt();
+  EXPECT_LE(window()->frameGeometry().width(), area.width());
+  EXPECT_LE(window()->frameGeometry().height(), area.height());
+  EXPECT_EQ(form->clientarea()->size(), whole) << "the form keeps its size";
+  EXPECT_EQ(form->scroller()->verticalScrollBar()->isVisible(), c.height < 1);
+  EXPECT_EQ(form->scroller()->horizontalScrollBar()->isVisible(), c.width < 1);
   QWidget* viewport = form->scroller()->viewport();
-  for (int id : {idcalculate, idbore3498, idgasketthickness, idcalculate}) {
+  for (int id : {idcalculate, idbore3498, idstroke4625, idgasketthickness, idcalculate}) {
     SCOPED_TRACE(id);
     focus(id);
     const QRect placed(control(id)->mapTo(viewport, QPoint(0, 0)), control(id)->size());
     EXPECT_TRUE(viewport->rect().contains(placed)) << "the control is seen whole";
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(areas, smallscreens,
+                         ::testing::Values(screencase{"short", 1.2, 0.5},
+                                           screencase{"narrow", 0.5, 1.5},
+                                           screencase{"small", 0.6, 0.6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The window is placed on its screen fitted to the screen's area.
+TEST_F(qtform, TheWindowIsOnItsScreenWhole) {
+  QScreen* screen = window()->screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->availableGeometry().contains(window()->frameGeometry()));
 }
 
 // A form that fits has no scroll bars and a window just its size.
