@@ -10,3 +10,6 @@ void installcontractbackend();
 void runplatformevents();
 // The module whose resources hold the form's templates.
 HINSTANCE contractinstance();
+// Which runner this is: for the rare rule a runner is known to break, until it is mended.
+enum class contractrunner { memory, qt, win32 };
+contractrunner thisrunner();

@@ -5,3 +5,4 @@
 void installcontractbackend() { useinmemorybackend(); }
 void runplatformevents() {}
 HINSTANCE contractinstance() { return nullptr; }  // the layer reads the one resource script
+contractrunner thisrunner() { return contractrunner::memory; }

@@ -5,3 +5,4 @@
 void installcontractbackend() {}
 void runplatformevents() {}
 HINSTANCE contractinstance() { return GetModuleHandleA(nullptr); }
+contractrunner thisrunner() { return contractrunner::win32; }

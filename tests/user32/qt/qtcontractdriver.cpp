@@ -13,3 +13,4 @@ void runplatformevents() {
 }
 
 HINSTANCE contractinstance() { return nullptr; }  // the layer reads the one resource script
+contractrunner thisrunner() { return contractrunner::qt; }
