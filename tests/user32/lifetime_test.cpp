@@ -32,8 +32,9 @@ TEST_F(creation, AnUnknownOrNamedTemplateGivesNoDialog) {
   EXPECT_TRUE(delivered.empty());
 }
 
-// A fault of the script itself is named on standard error; the program can only say that
-// its window could not be made. The form's own script is put back afterwards.
+// A fault of the script itself is named on standard error, by the layer rather than in the
+// program's name; the program can only say that its window could not be made. The form's
+// own script is put back afterwards.
 struct scriptfaultcase {
   const char* name;
   const char* script;
@@ -44,11 +45,12 @@ std::ostream& operator<<(std::ostream& out, const scriptfaultcase& c) {
   return out << "script \"" << c.script << "\"";
 }
 const scriptfaultcase scriptfaultcases[] = {
-    {"empty", "", iddialog, "the resource script cannot be read: the script defines no dialog"},
+    {"empty", "", iddialog,
+     "user32 layer: the resource script cannot be read: the script defines no dialog"},
     {"commentsonly", "// nothing yet\n", iddialog,
-     "the resource script cannot be read: the script defines no dialog"},
+     "user32 layer: the resource script cannot be read: the script defines no dialog"},
     {"otherdialog", "7 DIALOGEX 0, 0, 10, 10\nFONT 8, \"MS Sans Serif\"\nBEGIN\nEND\n", iddialog,
-     "the resource script has no dialog 102"},
+     "user32 layer: the resource script has no dialog 102"},
 };
 
 // The form's script and headers, kept for the whole run since the layer keeps the pointers.
