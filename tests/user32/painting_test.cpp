@@ -19,8 +19,14 @@ namespace {
 // What the class's procedure was sent, what its paint draws, and where its last paint was.
 std::vector<deliveredmessage> controlmessages;
 PAINTSTRUCT lastpaint{};
+bool drawbeyond = false;  // the paint draws one line, far past the window's edges
 
 void drawsample(HDC dc) {
+  if (drawbeyond) {
+    MoveToEx(dc, -5, -5, nullptr);
+    LineTo(dc, 5000, 5000);
+    return;
+  }
   HBRUSH grey = CreateSolidBrush(RGB(10, 20, 30));
   const RECT area{1, 2, 11, 12};
   FillRect(dc, &area, grey);
@@ -170,6 +176,20 @@ TEST_F(customcontrol, IsPaintedWholeWhateverPartWasInvalidatedAndOnlyByGetMessag
   EXPECT_EQ(lastpaint.rcPaint.right, client.right);
   EXPECT_EQ(lastpaint.rcPaint.bottom, client.bottom);
   EXPECT_FALSE(lastpaint.fErase);
+}
+
+// The layer departs here (user32/README.md): nothing is clipped. The device is handed what
+// the paint drew, and the in-memory record keeps a line past the window's edges whole.
+TEST_F(customcontrol, RecordsWhatIsDrawnPastTheWindowsEdges) {
+  drawbeyond = true;
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  pump();
+  drawbeyond = false;
+  const std::vector<drawingop>& drawing = lastdrawing(chart);
+  ASSERT_EQ(drawing.size(), 1u);
+  ASSERT_EQ(drawing[0].points.size(), 2u);
+  EXPECT_EQ(drawing[0].points[0].x, -5);
+  EXPECT_EQ(drawing[0].points[1].y, 5000);
 }
 
 // The recorded drawing is what the GDI calls drew, in the pen, brush and colours selected.
