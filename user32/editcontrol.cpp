@@ -74,7 +74,7 @@ void typecharacter(HWND edit, WPARAM character) {
   } else if (character >= 0x20 && character <= 0xFF && character != 0x7F) {
     replaceselection(edit, std::string(1, static_cast<char>(character)));
   }
-  // Other control characters type nothing.
+  // Other control characters type nothing: Ctrl+C and Ctrl+X too (user32/README.md).
 }
 
 // The caret keys of a single-line edit: Up and Down move as Left and Right. The caret moves
