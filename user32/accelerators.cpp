@@ -26,7 +26,7 @@ HACCEL LoadAcceleratorsA(HINSTANCE, LPCSTR name) {
 
 int TranslateAcceleratorA(HWND window, HACCEL handle, MSG* message) {
   if (handle == nullptr || message == nullptr || !livewindow(window)) return FALSE;
-  // A key with Alt held comes as WM_SYSKEYDOWN, which an ALT entry matches.
+  // A key with Alt held (and F10) comes as WM_SYSKEYDOWN, which an ALT entry matches.
   if (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN) return FALSE;
   const auto* table = reinterpret_cast<const acceleratortable*>(handle);
   bool control = isdown(VK_CONTROL), shift = isdown(VK_SHIFT), alt = isdown(VK_MENU);

@@ -34,7 +34,8 @@ void readinstalledscript() {
   // no dialog rather than a half-read one.
   const bool tokenised = tokeniseresourcescript(script, installedresourceincludes(), &lines, &error);
   if (!tokenised || !readresourcedialogs(lines, &dialogs, &error)) {
-    std::fprintf(stderr, "user32 layer: the resource script cannot be read: %s\n", error.c_str());
+    std::fprintf(stderr, "user32 layer: the resource script cannot be read: %s\n",
+                 error.c_str());
     dialogs.clear();
   }
   if (tokenised && !readresourceaccelerators(lines, &acceleratortables, &error)) {

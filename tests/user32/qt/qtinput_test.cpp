@@ -99,7 +99,7 @@ struct qtownkeycase {
   std::string name;
   int focused;
   void (*press)(QWidget* control);
-  bool clicks;  // the loop reads BM_CLICK for the control
+  bool clicks;       // the loop reads BM_CLICK for the control
   const char* text;  // the control's text once delivered, or nullptr to leave it
 };
 void PrintTo(const qtownkeycase& c, std::ostream* out) { *out << c.name; }
