@@ -450,6 +450,9 @@ test("on a phone turned sideways the chart fills the screen, drawn again at its 
     await choosemenu(page, "Tools", "Intake Closing Chart");
     await page.waitForSelector("dialog.window[open] canvas");
     await chartinked(page);
+    // Upright, the chart is wider than the screen: shown smaller as a whole, within it.
+    const within = await page.$eval("dialog.window[open]", (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(within.left >= -1 && within.right <= 391 && within.top >= -1 && within.bottom <= 845, JSON.stringify(within));
     const upright = await page.$eval("dialog.window[open] canvas", (c) => c.clientWidth);
     await page.setViewport({...phone, width: 844, height: 390});
     await page.waitForFunction((was) => document.querySelector("dialog.window[open] canvas").clientWidth > was, {}, upright);
