@@ -11,6 +11,7 @@
 #include "form/decimalreader.h"
 #include "form/fieldlimits.h"
 #include "form/ids.h"
+#include "form/inputsource.h"
 #include "form/presets.h"
 
 namespace {
@@ -19,13 +20,13 @@ namespace {
 // quantity at what an earlier press stored, also one that failed at a later check.
 
 bool ischecked(HWND dialog, int id) {
-  return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+  return sourcechecked(dialog, id);
 }
 
 // The field's text into holdingstring, cut to 19 characters as the dialog manager does;
 // returns how many characters it copied.
 UINT readfieldtext(HWND dialog, int id) {
-  return GetDlgItemTextA(dialog, id, quantities.holdingstring, holdingstringsize);
+  return sourcetext(dialog, id, quantities.holdingstring, holdingstringsize);
 }
 
 // Reads field id into *quantity; false, and *quantity untouched, when it holds no number.
@@ -69,7 +70,7 @@ void raisegasketbore(HWND dialog) {
   readfield(dialog, idgasketbore, &quantities.gasketid);
   if (quantities.bore > quantities.gasketid) {
     formattext(quantities.holdingstring, holdingstringsize, "%1.3f", quantities.bore);
-    SetDlgItemTextA(dialog, idgasketbore, quantities.holdingstring);
+    setsourcetext(dialog, idgasketbore, quantities.holdingstring);
   }
 }
 

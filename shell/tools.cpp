@@ -16,6 +16,8 @@ const tool tools[] = {
     {idtargettool, targetcompressionproc, nullptr},
     {idaltitudetool, crankingaltitudeproc, nullptr},
     {idcharttool, intakechartproc, openintakechart},
+    {idsheettool, buildsheetproc, openbuildsheet},
+    {idmetrictool, metricentryproc, nullptr},
 };
 
 }  // namespace

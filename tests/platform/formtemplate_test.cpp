@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -41,28 +42,33 @@ TEST(formtemplate, MenuHasTheBuildItemsExitToolsAndAboutWithTheirCommands) {
   const std::vector<menutemplate>& menu = form().menu;
   ASSERT_EQ(menu.size(), 3u);
   EXPECT_EQ(menu[0].caption, "&File");
-  ASSERT_EQ(menu[0].items.size(), 5u);
-  const std::pair<const char*, int> fileitems[] = {{"&Open Build...", idopenbuild},
+  ASSERT_EQ(menu[0].items.size(), 6u);
+  const std::pair<const char*, int> fileitems[] = {{"&New Build\tCtrl+N", idnewbuild},
+                                                   {"&Open Build...", idopenbuild},
                                                    {"&Save Build", idsavebuild},
                                                    {"Save Build &As...", idsavebuildas},
                                                    {"", 0},
                                                    {"E&xit", idexit}};
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(menu[0].items[i].caption, fileitems[i].first) << i;
     EXPECT_EQ(menu[0].items[i].command, fileitems[i].second) << i;
-    EXPECT_EQ(menu[0].items[i].separator, i == 3) << i;
+    EXPECT_EQ(menu[0].items[i].separator, i == 4) << i;
   }
   // Tools between File and Help; each item's command is its dialog's template.
   EXPECT_EQ(menu[1].caption, "&Tools");
-  ASSERT_EQ(menu[1].items.size(), 4u);
-  EXPECT_EQ(menu[1].items[0].caption, "&Intake Closing from Cam Card...");
-  EXPECT_EQ(menu[1].items[0].command, idintaketool);
-  EXPECT_EQ(menu[1].items[1].caption, "&Target Compression...");
-  EXPECT_EQ(menu[1].items[1].command, idtargettool);
-  EXPECT_EQ(menu[1].items[2].caption, "Cranking at &Altitude...");
-  EXPECT_EQ(menu[1].items[2].command, idaltitudetool);
-  EXPECT_EQ(menu[1].items[3].caption, "Intake Closing &Chart...");
-  EXPECT_EQ(menu[1].items[3].command, idcharttool);
+  const std::pair<const char*, int> toolitems[] = {
+      {"&Intake Closing from Cam Card...", idintaketool},
+      {"&Target Compression...", idtargettool},
+      {"Cranking at &Altitude...", idaltitudetool},
+      {"&Metric Entry...", idmetrictool},
+      {"Build &Sheet...", idsheettool},
+      {"Intake Closing &Chart...", idcharttool},
+  };
+  ASSERT_EQ(menu[1].items.size(), std::size(toolitems));
+  for (std::size_t i = 0; i < std::size(toolitems); ++i) {
+    EXPECT_EQ(menu[1].items[i].caption, toolitems[i].first) << i;
+    EXPECT_EQ(menu[1].items[i].command, toolitems[i].second) << i;
+  }
   for (const menuitemtemplate& item : menu[1].items)
     EXPECT_NE(finddialogtemplate(item.command), nullptr) << item.caption;
   EXPECT_EQ(menu[2].caption, "&Help");

@@ -177,6 +177,8 @@ const compiledcase compiledcases[] = {
     {"target", idtargettool},
     {"altitude", idaltitudetool},
     {"chart", idcharttool},
+    {"sheet", idsheettool},
+    {"metric", idmetrictool},
 };
 
 class windresform : public testing::TestWithParam<compiledcase> {

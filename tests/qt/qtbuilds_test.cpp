@@ -28,7 +28,7 @@ QString titled(const char* name) {
   return QString::fromLatin1(name) + QStringLiteral(" - ") + QStringLiteral(programtitle);
 }
 
-TEST(qtbuilds, TheFileMenuOpensSavesAndExits) {
+TEST(qtbuilds, TheFileMenuStartsOpensSavesAndExits) {
   QStringList items;
   runprogram({[&](formdialog* window, HWND) {
     for (QAction* top : window->findChild<QMenuBar*>()->actions()) {
@@ -38,7 +38,8 @@ TEST(qtbuilds, TheFileMenuOpensSavesAndExits) {
     }
     pressescape(window);
   }});
-  EXPECT_EQ(items, QStringList({QStringLiteral("&Open Build..."), QStringLiteral("&Save Build"),
+  EXPECT_EQ(items, QStringList({QStringLiteral("&New Build\tCtrl+N"),
+                                QStringLiteral("&Open Build..."), QStringLiteral("&Save Build"),
                                 QStringLiteral("Save Build &As..."), QStringLiteral("-"),
                                 QStringLiteral("E&xit")}));
 }
