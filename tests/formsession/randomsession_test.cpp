@@ -61,12 +61,18 @@ const tooldialog tooldialogs[] = {
       idclose}},
     {idaltitudetool, {idelevation}, {idaltitudeworkout, idclose}},
     {idcharttool, {}, {idcopytable, idclose}},
+    {idmetrictool,
+     {idmetricbore, idmetricstroke, idmetricrod, idmetricheight, idmetricgasketbore,
+      idmetricthickness},
+     {idmetricuse, idmetricbelow, idmetricabove, idclose}},
+    {idsheettool, {}, {idsheetcopy, idsheetsavehtml, idclose}},
 };
 const char* const tooltexts[] = {"250", "108", "280", "112", "10.5", "9",  "4600", "0",
-                                 "-500", "x",  "",    "1e39", "14.5", "1", "99999", ".5"};
+                                 "-500", "x",  "",    "1e39", "14.5", "1", "99999", ".5",
+                                 "98.425", "101.6", "0.762", "1.016", "188.976"};
 
 // The build commands an operator chooses from the File menu.
-const int buildcommands[] = {idopenbuild, idsavebuild, idsavebuildas};
+const int buildcommands[] = {idnewbuild, idopenbuild, idsavebuild, idsavebuildas};
 
 // Where the first difference between two forms is, for a failure's message.
 std::string formdifference(const std::vector<controlstate>& was,
@@ -162,7 +168,10 @@ class randomsession {
     actions_.push_back("  file " + name);
     EXPECT_TRUE(scratchpath(name, path));
     expectfine(checkbuilds(&builds_, dialog(), false));
-    expectfine(buildfilechosen(&builds_, dialog(), request.save, *path));
+    if (request.defaultextension == L"html")
+      pagefilechosen(&builds_, *path);  // the build sheet's page, where the operator said
+    else
+      expectfine(buildfilechosen(&builds_, dialog(), request.save, *path));
     return true;
   }
 

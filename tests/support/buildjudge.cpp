@@ -192,6 +192,10 @@ std::string buildfilechosen(buildwatch* watch, HWND dialog, bool save, const std
   return "";
 }
 
+void pagefilechosen(buildwatch* watch, const std::string& path) {
+  watch->pageasked = nameof(path);
+}
+
 void buildquestionanswered(buildwatch* watch, int button) {
   watch->answer = button;
 }
@@ -239,6 +243,8 @@ std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle) {
     fileshape shape = shapeof(pathof(*watch, name));
     if (shape.inode == watch->inodes[i]) continue;
     watch->inodes[i] = shape.inode;
+    // A page written where the operator said, or through a link to the file it points to.
+    if (!watch->pageasked.empty()) continue;
     if (shape.inode == 0) {
       fault += name + " is gone\n";
       continue;
@@ -285,6 +291,7 @@ std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle) {
   watch->asked = false;
   watch->answer = 0;
   watch->saveasked.clear();
+  watch->pageasked.clear();
   watch->lastseen = readformbuild(dialog);
   if (watch->haskept) {
     std::string expected = watch->keptname + " - " + programtitle;

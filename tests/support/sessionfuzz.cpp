@@ -97,7 +97,10 @@ struct fuzzrun {
     if (!answerfiledialog(in, discardedoutput(), request.save, &answer)) return false;
     if (!scratchpath(answer, chosen)) return false;  // a name not its own: cancelled
     note(checkbuilds(&builds, dialog, false), "at a file dialog");
-    note(buildfilechosen(&builds, dialog, request.save, *chosen), "at a file dialog");
+    if (request.defaultextension == L"html")
+      pagefilechosen(&builds, *chosen);
+    else
+      note(buildfilechosen(&builds, dialog, request.save, *chosen), "at a file dialog");
     return true;
   }
 
