@@ -107,6 +107,16 @@
 #define idsheettext 1601
 #define idsheetcopy 1610      // the default button
 #define idsheetsavehtml 1611
+// Builds side by side: the form and up to three builds from files.
+#define idcomparetool 1700
+#define idcompareadd 1701  // the default button
+#define idcompareremove 1702
+#define idcomparecopy 1710
+#define idcomparetable 1720  // the table, a control of the program's own class
+#define idcomparechoose1 1731  // the radio buttons choosing the build Remove takes away
+#define idcomparechoose2 1732
+#define idcomparechoose3 1733
+#define compareclass "CompcalcBuildTable"
 // Metric entry: the form's lengths in millimetres.
 #define idmetrictool 1800
 #define idmetricbore 1801

@@ -106,6 +106,7 @@ const menuitem menuitems[] = {
     {"saveas", idsavebuildas}, {"exit", idexit},         {"about", idabout},
     {"intake", idintaketool},  {"target", idtargettool}, {"altitude", idaltitudetool},
     {"chart", idcharttool},    {"sheet", idsheettool},   {"metric", idmetrictool},
+    {"compare", idcomparetool},
 };
 
 // The menu posts its command, as Win32's menu does: a dialog it opens runs its own loop

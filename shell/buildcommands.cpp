@@ -25,6 +25,7 @@ char filecontents[buildfilelimit];
 char filetext[buildtextlimit];
 
 const WCHAR buildfilters[] = L"Builds (*.ccbuild)\0*.ccbuild\0All files (*.*)\0*.*\0";
+const WCHAR addbuildtitle[] = L"Add Build";
 const WCHAR pagefilters[] = L"Web pages (*.html)\0*.html\0All files (*.*)\0*.*\0";
 
 void copypath(WCHAR* to, LPCWSTR from) {
@@ -93,28 +94,37 @@ void keepbuild(HWND dialog, LPCWSTR path) {
   SetWindowTextA(dialog, caption);
 }
 
-bool openbuildfile(HWND dialog, LPCWSTR path) {
+// Reads the build file at path into *read; false, with the refusal told over owner, when
+// it cannot be read or is no build.
+bool readbuildfile(HWND owner, LPCWSTR path, build* read) {
   char message[512];
   boundedtext failure = startfailure(message, sizeof message, "open", path);
   std::size_t size = 0;
   fileoutcome outcome = readwholefile(path, filecontents, sizeof filecontents, &size);
   if (outcome.fault != filefault::none) {
     appendfault(failure, outcome, false);
-    showerror(dialog, message);
+    showerror(owner, message);
     return false;
   }
-  build read;
+  build parsed;
   buildtexterror error;
-  if (!readbuildtext(filecontents, size, &read, &error)) {
+  if (!readbuildtext(filecontents, size, &parsed, &error)) {
     if (error.line > 0) {
       append(failure, "line ");
       appendnumber(failure, static_cast<unsigned>(error.line));
       append(failure, ": ");
     }
     append(failure, error.what);
-    showerror(dialog, message);
+    showerror(owner, message);
     return false;
   }
+  *read = parsed;
+  return true;
+}
+
+bool openbuildfile(HWND dialog, LPCWSTR path) {
+  build read;
+  if (!readbuildfile(dialog, path, &read)) return false;
   showbuild(dialog, read);
   keepbuild(dialog, path);
   return true;
@@ -147,12 +157,14 @@ bool savebuildfile(HWND dialog, LPCWSTR path) {
 
 // The system's file dialog, proposing the name given, its answer in chosenpath. False when
 // cancelled.
-bool choosefile(HWND dialog, bool save, LPCWSTR proposed, const WCHAR* filters, LPCWSTR extension) {
+bool choosefile(HWND dialog, bool save, LPCWSTR proposed, const WCHAR* filters,
+                LPCWSTR extension, LPCWSTR title = nullptr) {
   copypath(chosenpath, proposed);
   OPENFILENAMEW request = {};
   request.lStructSize = sizeof request;
   request.hwndOwner = dialog;
   request.lpstrFilter = filters;
+  request.lpstrTitle = title;
   request.nFilterIndex = 1;
   request.lpstrFile = chosenpath;
   request.nMaxFile = pathcapacity;
@@ -227,6 +239,13 @@ bool keepchangesornot(HWND dialog) {
 void savepagecommand(HWND owner, const char* page, std::size_t length) {
   if (choosefile(owner, true, L"", pagefilters, L"html"))
     savewholefile(owner, chosenpath, page, length);
+}
+
+bool choosebuildtoread(HWND owner, build* read, char* name, std::size_t capacity) {
+  if (!choosefile(owner, false, L"", buildfilters, L"ccbuild", addbuildtitle)) return false;
+  if (!readbuildfile(owner, chosenpath, read)) return false;
+  filedisplayname(chosenpath, name, capacity);
+  return true;
 }
 
 void openstartbuild(HWND dialog) {

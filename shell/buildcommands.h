@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 
+#include "form/build.h"
 #include "platform.h"
 
 // The open build's file name as the caption shows it, or "" while none is open.
@@ -26,6 +27,11 @@ bool keepchangesornot(HWND dialog);
 // Asks for a file to keep a web page in and writes the page there as builds are written:
 // the file replaced whole or left as it was, a failure told in an Error box naming it.
 void savepagecommand(HWND owner, const char* page, std::size_t length);
+
+// Asks for a build file and reads it into *read, its name as the caption would show it in
+// name, without putting it on the form; false when cancelled or refused (the refusal told
+// in an Error box over owner, as Open tells it).
+bool choosebuildtoread(HWND owner, build* read, char* name, std::size_t capacity);
 
 // Opens the build the command line names, if it names one.
 void openstartbuild(HWND dialog);

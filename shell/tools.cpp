@@ -17,6 +17,7 @@ const tool tools[] = {
     {idaltitudetool, crankingaltitudeproc, nullptr},
     {idcharttool, intakechartproc, openintakechart},
     {idsheettool, buildsheetproc, openbuildsheet},
+    {idcomparetool, comparebuildsproc, opencomparebuilds},
     {idmetrictool, metricentryproc, nullptr},
 };
 

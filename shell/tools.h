@@ -11,6 +11,9 @@ INT_PTR CALLBACK intakechartproc(HWND dialog, UINT message, WPARAM wparam, LPARA
 // form's message shown over it, when there is nothing to chart.
 bool openintakechart(HWND mainform);
 
+INT_PTR CALLBACK comparebuildsproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// Before Compare Builds opens: its table's window class.
+bool opencomparebuilds(HWND mainform);
 INT_PTR CALLBACK metricentryproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 INT_PTR CALLBACK buildsheetproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 // Before the sheet opens: its figures from the form; false, with the form's message shown

@@ -66,6 +66,10 @@ const tooldialog tooldialogs[] = {
       idmetricthickness},
      {idmetricuse, idmetricbelow, idmetricabove, idclose}},
     {idsheettool, {}, {idsheetcopy, idsheetsavehtml, idclose}},
+    {idcomparetool,
+     {},
+     {idcompareadd, idcompareremove, idcomparecopy, idcomparechoose1, idcomparechoose2,
+      idcomparechoose3, idclose}},
 };
 const char* const tooltexts[] = {"250", "108", "280", "112", "10.5", "9",  "4600", "0",
                                  "-500", "x",  "",    "1e39", "14.5", "1", "99999", ".5",
@@ -168,9 +172,11 @@ class randomsession {
     actions_.push_back("  file " + name);
     EXPECT_TRUE(scratchpath(name, path));
     expectfine(checkbuilds(&builds_, dialog(), false));
+    // Compare Builds reads a build beside the form's, and puts none on the form.
+    const bool beside = request.title == L"Add Build";
     if (request.defaultextension == L"html")
       pagefilechosen(&builds_, *path);  // the build sheet's page, where the operator said
-    else
+    else if (!beside)
       expectfine(buildfilechosen(&builds_, dialog(), request.save, *path));
     return true;
   }

@@ -319,8 +319,8 @@ const toolmessage toolmessages[] = {
      "Enter the intake closing and rod length for cranking pressure", -1, 0},
     {"Cranking Compression at Altitude", "Invalid elevation", 1, 1},
 };
-// Metric Entry and the Build Sheet work from their own fields, or from a copy of the form:
-// their messages leave the engine as it was.
+// Metric Entry, the Build Sheet and Compare Builds work from their own fields, a copy of
+// the form or builds read from files: their messages leave the engine as it was.
 const char metrictool[] = "Metric Entry";
 const char* const metricmessages[] = {
     "Enter a bore above 0 and up to 152.4 mm",    "Enter a stroke above 0 and up to 152.4 mm",
@@ -331,6 +331,9 @@ const char* const metricmessages[] = {
 const char sheettool[] = "Build Sheet";
 const char* const sheetmessages[] = {"The sheet could not be copied"};
 const char sheetsaveprefix[] = "could not save ";
+const char comparetool[] = "Compare Builds";
+const char* const comparemessages[] = {"The table could not be copied"};
+const char compareopenprefix[] = "could not open ";
 
 bool isoneof(const std::string& text, const char* const* messages, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
@@ -373,7 +376,10 @@ boxverdict judgetoolmessage(const shownmessagebox& box, const std::string& tool,
   if (tool == sheettool)
     ownfields = isoneof(box.text, sheetmessages, std::size(sheetmessages)) ||
                 startswith(box.text, sheetsaveprefix);
-  if (tool == metrictool || tool == sheettool) {
+  if (tool == comparetool)
+    ownfields = isoneof(box.text, comparemessages, std::size(comparemessages)) ||
+                startswith(box.text, compareopenprefix);
+  if (tool == metrictool || tool == sheettool || tool == comparetool) {
     if (!ownfields)
       return {"unrecognised error", "not one of " + tool + "'s messages: \"" + box.text + "\""};
     return {tool + " message",

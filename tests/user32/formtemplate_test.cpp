@@ -62,6 +62,7 @@ TEST(formtemplate, MenuHasTheBuildItemsExitToolsAndAboutWithTheirCommands) {
       {"Cranking at &Altitude...", idaltitudetool},
       {"&Metric Entry...", idmetrictool},
       {"Build &Sheet...", idsheettool},
+      {"C&ompare Builds...", idcomparetool},
       {"Intake Closing &Chart...", idcharttool},
   };
   ASSERT_EQ(menu[1].items.size(), std::size(toolitems));

@@ -179,6 +179,7 @@ const compiledcase compiledcases[] = {
     {"chart", idcharttool},
     {"sheet", idsheettool},
     {"metric", idmetrictool},
+    {"compare", idcomparetool},
 };
 
 class windresform : public testing::TestWithParam<compiledcase> {
