@@ -24,7 +24,7 @@ const char* const sheetlabels[sheetitems] = {
     "Gasket volume",
     "Clearance volume",
     "Static compression ratio",
-    "Intake closing",
+    "Intake closing (ABDC at .053\")",
     "Corrected compression ratio",
     "Cranking compression",
     "Quench",
@@ -71,7 +71,7 @@ void fillbuildsheet(const char* name, buildsheet* sheet) {
     figure(sheet, sheetclearance, volumes.total, 2, " cc");
     ratio(sheet, sheetstatic, quantities.compressionratio);
     if (quantities.calccorrected != 0) {
-      figure(sheet, sheetclosing, quantities.intakeclose, 1, " degrees ABDC at .053\"");
+      figure(sheet, sheetclosing, quantities.intakeclose, 1, " degrees");
       ratio(sheet, sheetcorrected, quantities.correctedcompression);
       formattext(sheet->value[sheetcranking], sheetvaluesize, "%2.1f psi",
                  double{quantities.crankingcompression});

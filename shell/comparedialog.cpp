@@ -29,7 +29,7 @@ void showtable(HWND dialog) {
   for (int i = 0; i < comparecolumns - 1; ++i) {
     const bool present = i + 1 < table.count;
     HWND chooser = GetDlgItem(dialog, choosers[i]);
-    SetWindowTextA(chooser, present ? table.columns[i + 1].heading : "");
+    SetWindowTextA(chooser, present ? table.columns[i + 1].heading : "No build");
     EnableWindow(chooser, present);
   }
   if (table.chosen > 0)
