@@ -199,8 +199,7 @@ void newbuildcommand(HWND dialog) {
   showbuild(dialog, startbuild());
   forgetbuild();
   SetWindowTextA(dialog, programtitle);
-  // A field that reads no number keeps what an earlier press stored: a new build starts
-  // from nothing, as the program does.
+  // The engine's record starts afresh, as the program's does.
   quantities = {};
 }
 

@@ -30,24 +30,19 @@ struct metricvalue {
   float read;
 };
 
-// The field holds nothing but blanks: it is not given.
-bool isblank(const char* text) {
-  for (; *text != '\0'; ++text)
-    if (*text != ' ' && *text != '\t') return false;
-  return true;
-}
-
-// False when the field holds text that is no number of millimetres.
+// Reads a field as the form reads its own: blank is not given; false for text that is no
+// number of millimetres.
 bool readmetric(HWND dialog, int id, metricvalue* value) {
   char text[holdingstringsize];
   GetDlgItemTextA(dialog, id, text, holdingstringsize);
   *value = {false, "", 0.0f};
-  if (isblank(text)) return true;
   float millimetres = 0.0f;
-  if (!readdecimal(text, &millimetres)) return false;
+  const fieldreading reading = readfieldvalue(text, &millimetres);
+  if (reading == fieldreading::blank) return true;
+  if (reading != fieldreading::number) return false;
   if (!formatfigure(value->inches, millimetres / millimetresperinch, 3)) return false;
   value->given = true;
-  return readdecimal(value->inches, &value->read);
+  return readfieldvalue(value->inches, &value->read) == fieldreading::number;
 }
 
 void showmillimetres(HWND dialog, const char* before, double low, double high) {

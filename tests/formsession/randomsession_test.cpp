@@ -28,7 +28,7 @@ namespace {
 
 // Fixed, so a failure replays the same sessions.
 constexpr unsigned seed = 20240611;
-constexpr int sessioncount = 250;
+constexpr int sessioncount = 400;
 constexpr int actionspersession = 120;
 
 // Every field the operator can type into; only the enabled ones take text.
@@ -383,9 +383,12 @@ TEST(randomsessions, everyboxkeepsthepromise) {
   // the builds or the Tools dialogs would pass while testing nothing of them.
   EXPECT_GT(roundtrips, 0);
   for (const char* outcome : {"Save changes to ...?", "could not open ...", "could not save ...",
-                              "Invalid target ratio", "Invalid elevation",
-                              "Invalid intake duration",
-                              "Enter a dome option, a chamber and the rod length for the chart"})
+                              "Enter a target ratio from 1.5 to 30",
+                              "Enter an elevation from -1000 to 15000 ft",
+                              "Enter an intake duration from 180 to 360 degrees",
+                              "Enter a dome option, a chamber and the rod length for the chart",
+                              "Metric Entry message", "Build Sheet message",
+                              "Compare Builds message"})
     EXPECT_GT(outcomes[outcome], 0) << outcome;
 }
 

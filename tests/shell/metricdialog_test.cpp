@@ -63,6 +63,20 @@ const metriccase metriccases[] = {
      {},
      {idbore3875}},
     {"BoreZero", {{idmetricbore, "0"}}, false, "Enter a bore above 0 and up to 152.4 mm", {}, {}},
+    // Read as the form reads its fields: a unit after the figure is fine, a comma is no
+    // decimal point.
+    {"BoreWithItsUnit",
+     {{idmetricbore, "98.425 mm"}},
+     false,
+     "",
+     {{idborefield, "3.875"}},
+     {idboreother}},
+    {"BoreWithAComma",
+     {{idmetricbore, "98,425"}},
+     false,
+     "Enter a bore above 0 and up to 152.4 mm",
+     {},
+     {}},
     {"BoreNoNumber",
      {{idmetricbore, "x"}},
      false,
@@ -156,8 +170,7 @@ TEST_P(metricentry, WritesTheInchesOrNamesTheMillimetres) {
   const std::string out = playsession(script);
   EXPECT_EQ(firsterror(out), GetParam().error) << out;
   if (refused) {
-    for (const auto& field : GetParam().typed)
-      EXPECT_EQ(showntext(out, field.first), field.second);
+    for (const auto& field : GetParam().typed) EXPECT_EQ(showntext(out, field.first), field.second);
   }
   for (const auto& field : GetParam().written)
     EXPECT_EQ(showntext(out, field.first), field.second) << out;
