@@ -4,10 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "engine/calculation.h"
 #include "engine/numberformat.h"
 #include "engine/quantities.h"
-#include "form/build.h"
 #include "form/buildform.h"
 #include "form/decimalreader.h"
 #include "form/fieldlimits.h"
@@ -56,8 +54,9 @@ void showmillimetres(HWND dialog, const char* before, double low, double high) {
   showtoolerror(dialog, text);
 }
 
-// The bore and stroke the form reads as it stands, with the dialog's written in: the
-// gasket bore and rod length are checked against them. False for one the form cannot read.
+// The bore and stroke the gasket bore and rod length are checked against: the dialog's, or
+// else the form's as its own input step reads them, from a copy of the form; not known
+// for one the form cannot read.
 void formborestroke(const metricvalue& bore, const metricvalue& stroke, bool* boreknown,
                     float* formbore, bool* strokeknown, float* formstroke) {
   *boreknown = bore.given;
@@ -67,8 +66,8 @@ void formborestroke(const metricvalue& bore, const metricvalue& stroke, bool* bo
   if (bore.given && stroke.given) return;
   const enginequantities kept = quantities;
   build form = readformbuild(mainform);
-  getbuildinput(&form);
-  const char* failed = quantities.errormessagestring;
+  // The message is the step's only when it failed: otherwise an earlier press's.
+  const char* failed = getbuildinput(&form) != 0 ? quantities.errormessagestring : "";
   const bool boreread = std::strcmp(failed, "You must specify a bore size") != 0 &&
                         std::strcmp(failed, "Invalid bore size") != 0;
   const bool strokeread = boreread &&

@@ -180,6 +180,16 @@ TEST_P(metricentry, WritesTheInchesOrNamesTheMillimetres) {
 INSTANTIATE_TEST_SUITE_P(lengths, metricentry, testing::ValuesIn(metriccases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The rod length is checked against the form's stroke as the form reads it now, though an
+// earlier press was refused at the bore.
+TEST(metricentryform, ChecksAgainstTheFormAsItStandsAfterARefusal) {
+  const std::string out = playsession(std::string("click 208\nclick 1\n") + workedexample +
+                                      "menu metric\ntype 1803 100\nclick 1820\n");
+  EXPECT_NE(out.find("[Error]\nEnter a rod length from 107.95 to 323.85 mm\n"),
+            std::string::npos)
+      << out;
+}
+
 // What Use writes the form takes: the worked example typed in millimetres calculates as
 // the worked example does.
 TEST(metricentryform, TheWorkedExampleInMillimetresCalculatesAlike) {
