@@ -27,8 +27,9 @@ enum sheetitem {
 // Each item's label, as the sheet's lines and the compare table's rows start.
 extern const char* const sheetlabels[sheetitems];
 
-// Room for one item's figure and unit ("1642.68 cc", "the piston reaches the head").
-constexpr int sheetvaluesize = 48;
+// Room for one item's figure and unit ("1642.68 cc", "the piston reaches the head"), and
+// for the build's name as the window shows it, cut at a character's end beyond that.
+constexpr int sheetvaluesize = 256;
 
 // Each item's figure with its unit; empty for one the build does not have (no rod length
 // or corrected ratio without an intake closing and rod length, no volumes or ratio
@@ -43,7 +44,7 @@ void fillbuildsheet(const char* name, buildsheet* sheet);
 
 // The sheet as text: "Label: value" for each item it has, each line ended with lineend.
 // Returns the length; out holds at least buildsheettextsize.
-constexpr int buildsheettextsize = 2048;
+constexpr int buildsheettextsize = 4096;
 int buildsheettext(const buildsheet& sheet, const char* lineend, char (&out)[buildsheettextsize]);
 
 // Runs the form's input step and calculation, as Calculate does, and fills the sheet of

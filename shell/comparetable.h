@@ -38,7 +38,7 @@ bool comparerowdiffers(const comparison& table, int item);
 // The table as a spreadsheet takes it, each line ended with lineend: a header of the
 // columns' headings, then one line an item, "Differs" marking the rows that differ.
 // Returns the length; out holds at least comparetablesize.
-constexpr int comparetablesize = 4096;
+constexpr int comparetablesize = 8192;
 int comparetabletext(const comparison& table, const char* lineend,
                      char (&out)[comparetablesize]);
 

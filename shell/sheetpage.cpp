@@ -13,8 +13,9 @@ namespace {
 constexpr double svgwidth = 640, svgheight = 340;
 constexpr double plotleft = 56, plotright = 584, plottop = 40, plotbottom = 290;
 
-// Text in the page: the markup's own characters escaped, and every byte above ASCII, a
-// character of the window's 8-bit text, written as its Latin-1 character.
+// Text in the page: the markup's own characters escaped, a control character as the
+// replacement character, and everything else as it is: the window's text is UTF-8, as the
+// page is.
 void appendescaped(boundedtext& page, const char* text) {
   for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
     if (*c == '&')
@@ -25,11 +26,9 @@ void appendescaped(boundedtext& page, const char* text) {
       append(page, "&gt;");
     else if (*c == '"')
       append(page, "&quot;");
-    else if (*c < 0x20 || *c >= 0x7f) {
-      append(page, "&#");
-      appendnumber(page, *c < 0x20 || *c == 0x7f ? 0xfffd : *c);
-      appendchar(page, ';');
-    } else
+    else if (*c < 0x20 || *c == 0x7f)
+      append(page, "&#xfffd;");
+    else
       appendchar(page, static_cast<char>(*c));
   }
 }

@@ -75,8 +75,8 @@ TEST(buildsheet, VolumesAddUpToTheClearanceTheRatioWasWorkedOutFrom) {
   EXPECT_GT(sheets, 1000);
 }
 
-// The page: the name escaped as markup, one row for each item the sheet has, and the
-// chart only when there is one, its two curves through every closing.
+// The page: the name escaped as markup (its UTF-8 as it is), one row for each item the sheet has,
+// and the chart only when there is one, its two curves through every closing.
 TEST(sheetpage, HoldsTheSheetAndTheChartOnlyWithOne) {
   quantities = {};
   quantities.bore = 3.875f;
@@ -87,11 +87,12 @@ TEST(sheetpage, HoldsTheSheetAndTheChartOnlyWithOne) {
   quantities.calccorrected = 0;
   ASSERT_EQ(calculatecompression(nullptr), 0);
   buildsheet sheet;
-  fillbuildsheet("<a & \"b\">\xe9.ccbuild", &sheet);
+  fillbuildsheet("<a & \"b\">\xc3\xa9\x01.ccbuild", &sheet);
   static char page[sheetpagesize];
   std::string plain(page, sheetpagetext(sheet, nullptr, page));
-  EXPECT_NE(plain.find("<h1>Build Sheet: &lt;a &amp; &quot;b&quot;&gt;&#233;.ccbuild</h1>"),
-            std::string::npos)
+  EXPECT_NE(
+      plain.find("<h1>Build Sheet: &lt;a &amp; &quot;b&quot;&gt;\xc3\xa9&#xfffd;.ccbuild</h1>"),
+      std::string::npos)
       << plain;
   EXPECT_NE(plain.find("<tr><th scope=\"row\">Gasket volume</th><td>5.80 cc</td></tr>\n"),
             std::string::npos);
