@@ -28,7 +28,7 @@ namespace {
 
 // Fixed, so a failure replays the same sessions.
 constexpr unsigned seed = 20240611;
-constexpr int sessioncount = 400;
+constexpr int sessioncount = 700;
 constexpr int actionspersession = 120;
 
 // Every field the operator can type into; only the enabled ones take text.
@@ -265,7 +265,9 @@ class randomsession {
       int button = tool.buttons[pick(random_, tool.buttons.size())];
       HWND control = GetDlgItem(tool_, button);
       actions_.push_back("  click " + std::to_string(button));
-      EXPECT_EQ(clickcontrol(control), IsWindowEnabled(control) != FALSE) << log();
+      // Whether it could be clicked is read before the click, which may disable it.
+      const bool enabled = IsWindowEnabled(control) != FALSE;
+      EXPECT_EQ(clickcontrol(control), enabled) << log();
     } else {
       actions_.push_back("  key escape");
       PostMessageA(tool_, WM_KEYDOWN, VK_ESCAPE, 1);
