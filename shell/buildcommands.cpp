@@ -10,6 +10,7 @@
 #include "form/buildtext.h"
 #include "form/ids.h"
 #include "shell/commandline.h"
+#include "shell/filedialogs.h"
 #include "shell/filestore.h"
 
 namespace {
@@ -154,7 +155,7 @@ bool choosebuildfile(HWND dialog, bool save) {
     request.Flags |= OFN_OVERWRITEPROMPT;
     request.lpstrDefExt = L"ccbuild";
   }
-  return (save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request)) != FALSE;
+  return (save ? asksavefilename(&request) : askopenfilename(&request)) != FALSE;
 }
 
 }  // namespace
