@@ -33,8 +33,9 @@ onxvfb "$build/bench/startupbench" --runs "$runs" --instructions "$build/bench/b
   "$build/bench/fairqtform" "$build/compcalc"
 
 echo "== Cold starts of the real window"
-# As the first start after a boot: the program's file out of the page cache each time.
-onxvfb "$build/bench/coldstarts" --starts 200 "$build/compcalc" || true
+# As the first start after a boot: the program's file out of the page cache each time, and
+# the program the server's only client, as on an Xvfb of its own.
+onxvfb "$build/bench/coldstarts" --starts 200 --alone --settle 1500 "$build/compcalc" || true
 
 echo "== Footprint of the Windows program"
 cmake -S . -B "$build/windows" -G Ninja --toolchain cmake/toolchain-i686-w64-mingw32.cmake \

@@ -1,8 +1,8 @@
 // The file dialogs on Windows, from COMDLG32 loaded when the operator first opens one.
-// Imported, COMDLG32 and the DLLs it needs (the shell's, its controls', COM's) would be
-// loaded by every start, though most starts never open a file. It is one of the system's
-// known DLLs, so LoadLibraryW takes the system's own copy whatever folder the program
-// runs in.
+// Imported, COMDLG32 and the DLLs it needs (the shell's, the common controls, the print
+// spooler's, and theirs) would be loaded by every start, though most starts never open a
+// file. It is one of the system's known DLLs, so LoadLibraryW takes the system's own copy
+// whatever folder the program runs in.
 #include "shell/filedialogs.h"
 
 #include <windows.h>
