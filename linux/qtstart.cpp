@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct heldmessage {
 };
 
 QtMessageHandler handonto;
+std::mutex holding;  // Qt may speak from a thread of its own while it starts
 std::vector<heldmessage> held;
 
 // Qt found no platform it could start: it would abort after this message.
@@ -46,6 +48,7 @@ std::vector<heldmessage> held;
 }
 
 void whilestarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  std::lock_guard<std::mutex> lock(holding);
   if (type == QtFatalMsg) qtcouldnotstart(text);
   held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
@@ -58,6 +61,7 @@ void watchqtstart() {
 
 void qtstarted() {
   qInstallMessageHandler(handonto);
+  std::lock_guard<std::mutex> lock(holding);
   for (const heldmessage& message : held) {
     const QMessageLogContext context(message.file, message.line, message.function,
                                      message.category);
