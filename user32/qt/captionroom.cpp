@@ -53,7 +53,7 @@ dialogbaseunits fittingbaseunits(const dialogtemplate& source, const QFont& font
     if (chrome < 0 || row.caption.empty()) continue;
     // The & of a mnemonic is not drawn.
     QString text =
-        QString::fromLatin1(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+        QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
     text.remove(QLatin1Char('&'));
     captions.push_back({row.width, chrome, metrics.horizontalAdvance(text)});
   }
