@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs every one, printing the figures: a press of calculate on
 # the in-memory dialog, the real window's start-up under Xvfb against a bare Qt window and
-# against the same form in plain Qt, cold starts of the real window, and the Windows
-# program's footprint and start-up under Wine against the same form shown by the system's
-# dialog manager. Builds in build-bench (Windows: build-bench/windows).
+# against the same form in plain Qt, cold starts of the real window, the Windows program's
+# footprint and start-up under Wine against the same form shown by the system's dialog
+# manager, and the page against a plain HTML page of the same form. Builds in build-bench
+# (Windows: build-bench/windows; the page: build-web).
 # Usage: tools/bench.sh [startup runs, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,3 +47,11 @@ bash bench/windowsfootprint.sh "$build/windows/compcalc.exe"
 echo "== Start-up of the Windows program under Wine"
 bash bench/windowsstartup.sh --runs "$runs" "$build/bench/startupbench" \
   "$build/windows/bench/dialogfloor.exe" "$build/windows/compcalc.exe"
+
+echo "== The page against a plain HTML page of the same form"
+bash tools/deps.sh web
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+export NODE_PATH=/usr/share/nodejs
+cmake --preset web >/dev/null
+cmake --build --preset web --target compcalcweb pagefiles
+node bench/web/pagebench.js build-web/page "$runs"
