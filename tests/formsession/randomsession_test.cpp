@@ -28,7 +28,7 @@ namespace {
 
 // Fixed, so a failure replays the same sessions.
 constexpr unsigned seed = 20240611;
-constexpr int sessioncount = 250;
+constexpr int sessioncount = 700;
 constexpr int actionspersession = 120;
 
 // Every field the operator can type into; only the enabled ones take text.
@@ -61,12 +61,22 @@ const tooldialog tooldialogs[] = {
       idclose}},
     {idaltitudetool, {idelevation}, {idaltitudeworkout, idclose}},
     {idcharttool, {}, {idcopytable, idclose}},
+    {idmetrictool,
+     {idmetricbore, idmetricstroke, idmetricrod, idmetricheight, idmetricgasketbore,
+      idmetricthickness},
+     {idmetricuse, idmetricbelow, idmetricabove, idclose}},
+    {idsheettool, {}, {idsheetcopy, idsheetsavehtml, idclose}},
+    {idcomparetool,
+     {},
+     {idcompareadd, idcompareremove, idcomparecopy, idcomparechoose1, idcomparechoose2,
+      idcomparechoose3, idclose}},
 };
 const char* const tooltexts[] = {"250", "108", "280", "112", "10.5", "9",  "4600", "0",
-                                 "-500", "x",  "",    "1e39", "14.5", "1", "99999", ".5"};
+                                 "-500", "x",  "",    "1e39", "14.5", "1", "99999", ".5",
+                                 "98.425", "101.6", "0.762", "1.016", "188.976"};
 
 // The build commands an operator chooses from the File menu.
-const int buildcommands[] = {idopenbuild, idsavebuild, idsavebuildas};
+const int buildcommands[] = {idnewbuild, idopenbuild, idsavebuild, idsavebuildas};
 
 // Where the first difference between two forms is, for a failure's message.
 std::string formdifference(const std::vector<controlstate>& was,
@@ -162,7 +172,12 @@ class randomsession {
     actions_.push_back("  file " + name);
     EXPECT_TRUE(scratchpath(name, path));
     expectfine(checkbuilds(&builds_, dialog(), false));
-    expectfine(buildfilechosen(&builds_, dialog(), request.save, *path));
+    // Compare Builds reads a build beside the form's, and puts none on the form.
+    const bool beside = request.title == L"Add Build";
+    if (request.defaultextension == L"html")
+      pagefilechosen(&builds_, *path);  // the build sheet's page, where the operator said
+    else if (!beside)
+      expectfine(buildfilechosen(&builds_, dialog(), request.save, *path));
     return true;
   }
 
@@ -250,7 +265,9 @@ class randomsession {
       int button = tool.buttons[pick(random_, tool.buttons.size())];
       HWND control = GetDlgItem(tool_, button);
       actions_.push_back("  click " + std::to_string(button));
-      EXPECT_EQ(clickcontrol(control), IsWindowEnabled(control) != FALSE) << log();
+      // Whether it could be clicked is read before the click, which may disable it.
+      const bool enabled = IsWindowEnabled(control) != FALSE;
+      EXPECT_EQ(clickcontrol(control), enabled) << log();
     } else {
       actions_.push_back("  key escape");
       PostMessageA(tool_, WM_KEYDOWN, VK_ESCAPE, 1);
@@ -371,7 +388,9 @@ TEST(randomsessions, everyboxkeepsthepromise) {
                               "Enter a target ratio from 1.5 to 30",
                               "Enter an elevation from -1000 to 15000 ft",
                               "Enter an intake duration from 180 to 360 degrees",
-                              "Enter a dome option, a chamber and the rod length for the chart"})
+                              "Enter a dome option, a chamber and the rod length for the chart",
+                              "Metric Entry message", "Build Sheet message",
+                              "Compare Builds message"})
     EXPECT_GT(outcomes[outcome], 0) << outcome;
 }
 
