@@ -3,7 +3,7 @@
 // $DISPLAY, the medians of their times to a painted window, of their processor time and
 // peak memory at that moment, and the program's ratios to each floor. With --instructions,
 // also the instructions each runs to its first paint, in one start under callgrind. The
-// goal is judged against the first floor.
+// goals are in bench/README.md.
 // Usage: startupbench [--runs N] [--instructions] FLOOR... PROGRAM
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +17,6 @@
 #include "bench/xwindowwatch.h"
 
 namespace {
-constexpr double goalratio = 1.10;
 constexpr int timeoutms = 20000;
 constexpr int callgrindtimeoutms = 120000;  // some fifty times slower
 
@@ -61,18 +60,12 @@ void printrow(const programruns& program) {
               *std::max_element(program.paintms.begin(), program.paintms.end()));
 }
 
-// The goal is set against the first floor, the bare window; other floors show ratios only.
-void printratio(const programruns& program, const programruns& floor, bool judged) {
+void printratio(const programruns& program, const programruns& floor) {
   double time = median(program.paintms) / median(floor.paintms);
   double cpu = median(program.cpums) / median(floor.cpums);
   double memory = median(program.peakkib) / median(floor.peakkib);
-  std::printf("ratio %s / %s: time %.3f, processor %.3f, memory %.3f",
+  std::printf("ratio %s / %s: time %.3f, processor %.3f, memory %.3f\n",
               nameof(program.path).c_str(), nameof(floor.path).c_str(), time, cpu, memory);
-  if (judged) {
-    std::printf(" (goal: time and memory at most %.2f, %s)", goalratio,
-                time <= goalratio && memory <= goalratio ? "met" : "missed");
-  }
-  std::printf("\n");
 }
 
 void printinstructions(const std::vector<programruns>& programs) {
@@ -95,7 +88,7 @@ void printreport(const std::vector<programruns>& programs, int runs) {
   for (const programruns& program : programs) printrow(program);
   const programruns& program = programs.back();
   for (size_t floor = 0; floor + 1 < programs.size(); ++floor) {
-    printratio(program, programs[floor], floor == 0);
+    printratio(program, programs[floor]);
   }
   if (program.instructions >= 0) printinstructions(programs);
 }

@@ -15,7 +15,8 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/resources ${PROJECT_BINARY_DIR}/resources
 add_subdirectory(${PROJECT_SOURCE_DIR}/desktop ${PROJECT_BINARY_DIR}/desktop)
 
 # ---- The program's own files on Linux ----
-target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/linux/filestore.cpp)
+target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/linux/filestore.cpp
+                               ${PROJECT_SOURCE_DIR}/shell/seam/linux/filedialogs.cpp)
 
 # ---- The Linux program ----
 add_subdirectory(${PROJECT_SOURCE_DIR}/linux ${PROJECT_BINARY_DIR}/linux)

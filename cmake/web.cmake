@@ -14,7 +14,8 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/user32/memory ${PROJECT_BINARY_DIR}/user3
 add_subdirectory(${PROJECT_SOURCE_DIR}/resources ${PROJECT_BINARY_DIR}/resources)
 
 # ---- The program's own files: the POSIX calls, which emscripten provides ----
-target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/linux/filestore.cpp)
+target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/linux/filestore.cpp
+                               ${PROJECT_SOURCE_DIR}/shell/seam/linux/filedialogs.cpp)
 
 # compcalc_weblink(target), from compcalc_defaults: how every program of ours links.
 # The layer takes a pointer below 64 KiB for an integer resource (MAKEINTRESOURCE), as

@@ -1,6 +1,5 @@
 # Windows: the real Win32 program, its form compiled from the resource script by windres.
-# One static PE32 file that imports only the system's KERNEL32, USER32, GDI32, COMDLG32 and
-# msvcrt.
+# One static PE32 file that imports only the system's KERNEL32, USER32, GDI32 and msvcrt.
 enable_language(RC)
 
 # ---- The seam: the system's own <windows.h> ----
@@ -43,10 +42,11 @@ function(compcalc_windowsresources target)
 endfunction()
 
 # ---- The program's own files on Windows ----
-# The file store, the system's file dialogs from COMDLG32, and GDI32, which the chart's
-# own control paints with.
-target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/windows/filestore.cpp)
-target_link_libraries(program PUBLIC comdlg32 gdi32)
+# The file store, the system's file dialogs (COMDLG32, loaded when first asked for, so not
+# linked), and GDI32, which the chart's own control paints with.
+target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/windows/filestore.cpp
+                               ${PROJECT_SOURCE_DIR}/shell/seam/windows/filedialogs.cpp)
+target_link_libraries(program PUBLIC gdi32)
 
 # compcalc_windowsprogram(target): statically linked, so no libgcc, libstdc++ or
 # winpthread DLL is needed beside the exe, and stripped.

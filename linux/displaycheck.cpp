@@ -149,3 +149,10 @@ bool displayreachable(const displaysettings& settings, std::string* why) {
 bool displayreachable(std::string* why) {
   return displayreachable(displaysettingsfromenvironment(), why);
 }
+
+std::string nodisplaymessage(const displaysettings& settings) {
+  std::string why;
+  if (displayreachable(settings, &why)) return "";
+  return "no display answers: " + why + ". The window needs a running X server or Wayland "
+         "compositor; build/formsession runs a session without one";
+}

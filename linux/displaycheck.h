@@ -1,5 +1,5 @@
-// Whether the display the environment names can be reached, asked before Qt starts: Qt
-// ends the program with a page about platform plugins when its display does not answer.
+// Whether the display the environment names can be reached, and if not, why: asked once
+// Qt has failed to start on it (linux/qtstart.h), to tell the operator what was tried.
 #pragma once
 #include <string>
 
@@ -25,3 +25,7 @@ bool displayreachable(const displaysettings& settings, std::string* why);
 
 // The same for the program's own environment.
 bool displayreachable(std::string* why);
+
+// The line that tells the operator that no display answers, with what the check found;
+// empty when a display does answer.
+std::string nodisplaymessage(const displaysettings& settings);

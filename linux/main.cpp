@@ -1,12 +1,11 @@
-// The program's entry point on Linux: checks that a display answers, starts Qt as the
+// The program's entry point on Linux: starts Qt on its display (or says why it cannot) as the
 // desktop's program of its id, puts the dialog on the Qt backend and runs WinMain, whose
 // result is the exit code.
 #include <QApplication>
-#include <cstdio>
 #include <string>
 
 #include "desktop/desktopidentity.h"
-#include "linux/displaycheck.h"
+#include "linux/qtstart.h"
 #include "user32/kernel32/commandline.h"
 #include "user32/qt/qtbackend.h"
 #include "shell/winmain.h"
@@ -28,17 +27,11 @@ std::string commandlineof(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Qt would end the program with a page about platform plugins, and a core dump, when its
-  // display does not answer. A display named but gone, or a name that is none, is to the
-  // operator the same as no display at all: one line, whatever was tried.
-  if (!displayreachable(nullptr)) {
-    std::fputs(
-        "compcalc: no display answers; set DISPLAY to a running X server to see the window "
-        "(build/formsession runs a session without one)\n",
-        stderr);
-    return 1;
-  }
+  // Qt would end the program with a page about platform plugins, and a core dump, when
+  // its display does not answer: one line instead, saying what was tried.
+  watchqtstart();
   QApplication application(argc, argv);
+  qtstarted();
   takedesktopidentity();
   useqtbackend();
   // Qt has taken its own options out: the rest is the program's, as GetCommandLineW gives

@@ -11,6 +11,7 @@
 #include "form/buildtext.h"
 #include "form/ids.h"
 #include "shell/commandline.h"
+#include "shell/filedialogs.h"
 #include "shell/filestore.h"
 
 namespace {
@@ -190,7 +191,7 @@ bool choosefile(HWND dialog, bool save, LPCWSTR proposed, const WCHAR* filters,
     request.Flags |= OFN_OVERWRITEPROMPT;
     request.lpstrDefExt = extension;
   }
-  return (save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request)) != FALSE;
+  return (save ? asksavefilename(&request) : askopenfilename(&request)) != FALSE;
 }
 
 // Save As proposes the open build's name.

@@ -191,6 +191,22 @@ TEST(displayreachable, alocaldisplaytriestcpafterthesocket) {
   EXPECT_FALSE(displayreachable(settings, &why)) << settings.display;
 }
 
+TEST(nodisplaymessage, carriesthereasonandisemptywhenadisplayanswers) {
+  socketfolder folder;
+  ASSERT_FALSE(folder.path.empty());
+  displaysettings settings;
+  settings.x11socketdir = folder.path;
+  settings.x11localtcp = false;
+  settings.display = ":5";
+  std::string why;
+  ASSERT_FALSE(displayreachable(settings, &why));
+  const std::string message = nodisplaymessage(settings);
+  EXPECT_NE(message.find(why), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  folder.serve("X5");
+  EXPECT_EQ(nodisplaymessage(settings), "");
+}
+
 TEST(displayreachable, readstheprogramsenvironment) {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
   std::string why;
