@@ -22,6 +22,7 @@
 #include "user32/messageboxbuttons.h"
 #include "shell/winmain.h"
 #include "tests/robustness/operatortexts.h"
+#include "tests/robustness/sessiongenerator.h"
 #include "fuzz/pressjudge.h"
 
 namespace {
@@ -45,25 +46,6 @@ std::vector<int> allbuttons() {
   buttons.push_back(idcalculate);
   return buttons;
 }
-
-// Each Tools dialog as the operator works it: its menu command, its fields and what to
-// type there, its buttons (the first one is the dialog's own, Close among them).
-struct tooldialog {
-  int command;
-  std::vector<int> fields;
-  std::vector<int> buttons;
-};
-const tooldialog tooldialogs[] = {
-    {idintaketool, {idintakeduration, idintakecenterline}, {idintakeworkout, idintakeuse, idclose}},
-    {idtargettool,
-     {idtargetratio},
-     {idsolvechamber, idsolvedome, idsolvegasket, idsolveheight, idtargetsolve, idtargetuse,
-      idclose}},
-    {idaltitudetool, {idelevation}, {idaltitudeworkout, idclose}},
-    {idcharttool, {}, {idcopytable, idclose}},
-};
-const char* const tooltexts[] = {"250", "108", "280", "112", "10.5", "9",  "4600", "0",
-                                 "-500", "x",  "",    "1e39", "14.5", "1", "99999", ".5"};
 
 // The build commands an operator chooses from the File menu.
 const int buildcommands[] = {idopenbuild, idsavebuild, idsavebuildas};
@@ -222,7 +204,7 @@ class randomsession {
   // The menu's command is posted, as the menu posts it: the dialog's own loop then runs
   // the actions that follow, on the dialog, until it closes.
   void opentool() {
-    const tooldialog& tool = tooldialogs[pick(random_, std::size(tooldialogs))];
+    const menudialog& tool = menudialogs()[pick(random_, menudialogs().size())];
     actions_.push_back("menu " + std::to_string(tool.command));
     // The chart works the form out first, so the form's own message or the chart's may
     // come over the form instead of the dialog.
@@ -230,19 +212,19 @@ class randomsession {
     PostMessageA(dialog(), WM_COMMAND, static_cast<WPARAM>(tool.command), 0);
   }
 
-  const tooldialog& opentooldialog() const {
-    for (const tooldialog& tool : tooldialogs)
+  const menudialog& opentooldialog() const {
+    for (const menudialog& tool : menudialogs())
       if (GetDlgItem(tool_, tool.buttons[0]) != nullptr) return tool;
-    return tooldialogs[0];
+    return menudialogs()[0];
   }
 
   void worktool() {
-    const tooldialog& tool = opentooldialog();
+    const menudialog& tool = opentooldialog();
     expectedboxes_ = atmostonebox;
     unsigned roll = pick(random_, 10);
     if (roll < 5 && !tool.fields.empty()) {
       int field = tool.fields[pick(random_, tool.fields.size())];
-      std::string text = tooltexts[pick(random_, std::size(tooltexts))];
+      std::string text = dialogtexts()[pick(random_, dialogtexts().size())];
       actions_.push_back("  type " + std::to_string(field) + " " + text);
       EXPECT_TRUE(typeintocontrol(GetDlgItem(tool_, field), text.c_str()));
     } else if (roll < 9) {
