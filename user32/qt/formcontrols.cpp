@@ -111,7 +111,12 @@ bool formedit::fits(const QString& text) const {
     const std::string shown(bytes.constData(), static_cast<size_t>(bytes.size()));
     if (!win32fits(shown, record->source->width)) return false;
   }
-  return QFontMetrics(font()).horizontalAdvance(text) <= visibletextwidth();
+  // A tab or other control character takes no room, as the classic edit draws it in a
+  // single line (Qt would measure a tab to its next tab stop).
+  QString drawn;
+  for (const QChar character : text)
+    if (character.unicode() >= 0x20) drawn += character;
+  return QFontMetrics(font()).horizontalAdvance(drawn) <= visibletextwidth();
 }
 
 int formedit::limit() const {
