@@ -9,7 +9,7 @@ set(compcalc_appid org.compcalc.Compcalc)
 install(TARGETS compcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/desktop/${compcalc_appid}.metainfo.xml
+install(FILES ${PROJECT_BINARY_DIR}/desktop/${compcalc_appid}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The type of a build file, so the file manager opens one with the program (%f in the
 # entry); the package's trigger of shared-mime-info brings the database up to date.

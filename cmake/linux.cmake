@@ -1,5 +1,6 @@
 # Linux: the program over our stand-in for USER32, with an in-memory backend (tests,
-# formsession) and a Qt 6 Widgets backend (the real window).
+# formsession) and a Qt 6 Widgets backend (the real window). The programs are made in
+# their own folders: linux/ (compcalc) and formsession/.
 
 # ---- The seam: our stand-in's declarations ----
 add_library(platformapi INTERFACE)
@@ -16,31 +17,5 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/desktop ${PROJECT_BINARY_DIR}/desktop)
 # ---- The program's own files on Linux ----
 target_sources(program PRIVATE ${PROJECT_SOURCE_DIR}/shell/seam/linux/filestore.cpp)
 
-# ---- Programs ----
-# formsession: replays an operator's session on the in-memory dialog, no display needed.
-add_executable(formsession ${PROJECT_SOURCE_DIR}/formsession/memorysession.cpp)
-compcalc_defaults(formsession)
-target_link_libraries(formsession PRIVATE program sessionscript platformmemory formresources)
-set_target_properties(formsession PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-
-# formsession-qt: the same scripts on the Qt window, offscreen, as real Qt input.
-find_package(Qt6 REQUIRED COMPONENTS Test)
-add_executable(formsession-qt ${PROJECT_SOURCE_DIR}/formsession/qtsession.cpp
-                              ${PROJECT_SOURCE_DIR}/formsession/qtsessionwindows.cpp
-                              ${PROJECT_SOURCE_DIR}/formsession/qtoperator.cpp
-                              $<TARGET_OBJECTS:sessioncommands>)
-compcalc_defaults(formsession-qt)
-target_link_libraries(formsession-qt PRIVATE program formids platformqt formresources Qt6::Test)
-set_target_properties(formsession-qt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-
-# compcalc: the real program, its dialog in a Qt 6 Widgets window.
-add_executable(compcalc ${PROJECT_SOURCE_DIR}/user32/qt/qtmain.cpp)
-compcalc_defaults(compcalc)
-target_link_libraries(compcalc PRIVATE program platformqt formresources desktopidentity displaycheck)
-set_target_properties(compcalc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-# The code a start runs, gathered ahead of the rest (see cmake/startupcode.ld).
-if(COMPCALC_STARTUPCODE)
-  set(startupcode ${PROJECT_SOURCE_DIR}/cmake/startupcode.ld)
-  target_link_options(compcalc PRIVATE "LINKER:-T,${startupcode}")
-  set_target_properties(compcalc PROPERTIES LINK_DEPENDS ${startupcode})
-endif()
+# ---- The Linux program ----
+add_subdirectory(${PROJECT_SOURCE_DIR}/linux ${PROJECT_BINARY_DIR}/linux)

@@ -56,26 +56,8 @@ function(compcalc_windowsprogram target)
   target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -s)
 endfunction()
 
-# ---- Programs ----
-# compcalc.exe: GUI subsystem; the C runtime's start-up calls the program's WinMain.
-add_executable(compcalc WIN32 ${COMPCALC_RESOURCES} ${COMPCALC_WINDOWS_RESOURCES})
-compcalc_windowsprogram(compcalc)
-compcalc_windowsresources(compcalc)
-set_target_properties(compcalc PROPERTIES LINKER_LANGUAGE CXX)
-target_link_libraries(compcalc PRIVATE program)
-# Only the runtime's start-up asks for WinMain, and it is linked after our libraries: name
-# the symbol up front so the linker takes it from the program library.
-target_link_options(compcalc PRIVATE -Wl,--undefined=_WinMain@16)
-
-# formsession.exe: a console program that runs the same WinMain on the real dialog and
-# replays a session from standard input.
-add_executable(formsession ${PROJECT_SOURCE_DIR}/formsession/win32session.cpp
-                           ${PROJECT_SOURCE_DIR}/formsession/sessionhook.cpp
-                           ${PROJECT_SOURCE_DIR}/formsession/filedialogwatch.cpp
-                           ${COMPCALC_RESOURCES} ${COMPCALC_WINDOWS_RESOURCES})
-compcalc_windowsprogram(formsession)
-compcalc_windowsresources(formsession)
-target_link_libraries(formsession PRIVATE program sessionscript)
+# ---- The Windows program ----
+add_subdirectory(${PROJECT_SOURCE_DIR}/windows ${PROJECT_BINARY_DIR}/windows)
 
 # ---- Tests under Wine ----
 # CTest and gtest_discover_tests run every test program through Wine, in the build's own

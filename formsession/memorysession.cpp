@@ -8,7 +8,7 @@
 
 #include "formsession/sessioncommands.h"
 #include "formsession/sessionscript.h"
-#include "user32/commandline.h"
+#include "user32/kernel32/commandline.h"
 #include "user32/memory/memorybackend.h"
 #include "user32/messageboxbuttons.h"
 #include "shell/winmain.h"

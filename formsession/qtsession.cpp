@@ -18,7 +18,7 @@
 #include "formsession/sessioncommands.h"
 #include "shell/winmain.h"
 #include "user32/backend.h"
-#include "user32/commandline.h"
+#include "user32/kernel32/commandline.h"
 #include "user32/menus.h"
 #include "user32/qt/qtbackend.h"
 #include "user32/qt/windowbinding.h"

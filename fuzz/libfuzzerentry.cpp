@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fuzz/fuzztargets.h"
+#include "tests/support/fuzztargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string fault = COMPCALC_FUZZ_TARGET(data, size);

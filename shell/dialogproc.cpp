@@ -20,7 +20,7 @@ namespace {
 // The title is the dialog's caption too (form/ids.h). Each paragraph is one line: the box
 // breaks it to its own width.
 const char abouttext[] =
-    programtitle " V1.1\n"
+    programtitle " V" COMPCALC_VERSION "\n"
     "\n"
     "Displacement, static and corrected compression ratio and cranking pressure for V-twin "
     "engines, from measured or catalogue dimensions.\n"

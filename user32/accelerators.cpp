@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "user32/acceleratortemplate.h"
+#include "user32/resourcescript/acceleratortemplate.h"
 #include "user32/layer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "user32/filenames.h"
+#include "user32/kernel32/filenames.h"
 #include "user32/layer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The common file dialogs (COMDLG32's GetOpenFileNameW and GetSaveFileNameW) in our
 // stand-in, with the structure and constants by their documented values. The backend
-// shows the dialog; on Linux the chosen name's bytes travel as user32/filenames.h says.
+// shows the dialog; on Linux the chosen name's bytes travel as user32/kernel32/filenames.h says.
 #pragma once
 #include "user32/user32.h"
 

@@ -13,7 +13,7 @@ typedef short SHORT;
 typedef unsigned int UINT;
 typedef uint16_t WORD;
 typedef uint32_t DWORD;
-typedef long LONG;
+typedef int32_t LONG;  // 32 bits, as on Windows, on every platform
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
@@ -24,7 +24,7 @@ typedef BYTE* PBYTE;
 typedef size_t SIZE_T;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
-// Wide text: on Linux it carries file names (user32/filenames.h).
+// Wide text: on Linux it carries file names (user32/kernel32/filenames.h).
 typedef wchar_t WCHAR;
 typedef WCHAR* LPWSTR;
 typedef const WCHAR* LPCWSTR;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "user32/dialogtemplate.h"
+#include "user32/resourcescript/dialogtemplate.h"
 #include "user32/painting.h"
 #include "user32/user32.h"
 

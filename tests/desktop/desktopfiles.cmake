@@ -1,11 +1,11 @@
 # Checks the desktop entry, the AppStream metainfo and the build file's MIME type with
 # their own tools, and that they agree with the program: the icon they name is drawn, the
-# release is the version being built, the entry opens the type the program saves. Run with -DDESKTOP=dir -DVERSION=x.y -P desktopfiles.cmake. A validator
+# release is the version being built, the entry opens the type the program saves. Run with -DDESKTOP=dir -DMETAINFO=file -DVERSION=x.y -P desktopfiles.cmake. A validator
 # that is not installed is left out (the test set of tools/deps.sh installs both), and the
 # test says so in a line CTest counts as skipped.
 set(appid org.compcalc.Compcalc)
 set(entry ${DESKTOP}/${appid}.desktop)
-set(metainfo ${DESKTOP}/${appid}.metainfo.xml)
+set(metainfo ${METAINFO})
 set(mimetype ${DESKTOP}/${appid}.mime.xml)
 set(skipped)
 

@@ -3,7 +3,7 @@
 # expect: the engine model of derive_expected.py (Python doubles, a 32-bit pack for each
 # single-precision store, decimal.Decimal with halves rounded away from zero for texts),
 # and the three planning formulas written from their definitions. Run once; its output
-# rows were pasted into the tables of tools_test.cpp and the tests under tests/tools.
+# rows were pasted into the tables of tools_test.cpp and the Tools dialogs' tests under tests/shell.
 import decimal
 
 from derive_expected import INCH, calculate, chex, dhex, engine, f32, fmt

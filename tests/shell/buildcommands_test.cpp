@@ -18,8 +18,8 @@
 #include "shell/winmain.h"
 #include "tests/shell/scratchfolder.h"
 #include "user32/backend.h"
-#include "user32/commandline.h"
-#include "user32/dialogtemplate.h"
+#include "user32/kernel32/commandline.h"
+#include "user32/resourcescript/dialogtemplate.h"
 #include "user32/memory/memorybackend.h"
 #include "user32/window.h"
 

@@ -16,7 +16,7 @@
 #include "shell/chartpaint.h"
 #include "shell/winmain.h"
 #include "user32/backend.h"
-#include "user32/commandline.h"
+#include "user32/kernel32/commandline.h"
 #include "user32/memory/drawingrecord.h"
 #include "user32/memory/memorybackend.h"
 #include "user32/window.h"

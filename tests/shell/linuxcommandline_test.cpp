@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/commandline.h"
-#include "user32/filenames.h"
+#include "user32/kernel32/filenames.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "shell/filestore.h"
 #include "tests/shell/scratchfolder.h"
-#include "user32/filenames.h"
+#include "user32/kernel32/filenames.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "user32/dialogtemplate.h"
+#include "user32/resourcescript/dialogtemplate.h"
 #include "user32/window.h"
 
 // The caption as spoken: without the & of a mnemonic and without a closing colon.

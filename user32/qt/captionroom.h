@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QStyle>
 
-#include "user32/dialogtemplate.h"
+#include "user32/resourcescript/dialogtemplate.h"
 #include "user32/qt/dialogunits.h"
 
 // The font's base units (baseunitsof), the width raised to the least whole pixel at which

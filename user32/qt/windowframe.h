@@ -3,7 +3,7 @@
 #pragma once
 #include <Qt>
 
-#include "user32/dialogtemplate.h"
+#include "user32/resourcescript/dialogtemplate.h"
 
 struct windowframe {
   Qt::WindowFlags flags;

@@ -1,5 +1,5 @@
 // Build files on Linux: the path's bytes as they are (our stand-in carries them in wide
-// text, see user32/filenames.h), POSIX calls, and a rename over the old file once the new
+// text, see user32/kernel32/filenames.h), POSIX calls, and a rename over the old file once the new
 // one is on the disk.
 #include "shell/filestore.h"
 
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "user32/filenames.h"
+#include "user32/kernel32/filenames.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "user32/user32.h"
 #include "user32/painting.h"
 #include "user32/accelerators.h"
-#include "user32/commandline.h"
+#include "user32/kernel32/commandline.h"
 #include "user32/filedialog.h"
 
 // How the lines of a text end on this platform, as the clipboard's text has them.
