@@ -42,8 +42,8 @@ TEST(formtemplate, MenuHasTheBuildItemsExitToolsAndAboutWithTheirCommands) {
   ASSERT_EQ(menu.size(), 3u);
   EXPECT_EQ(menu[0].caption, "&File");
   ASSERT_EQ(menu[0].items.size(), 5u);
-  const std::pair<const char*, int> fileitems[] = {{"&Open Build...", idopenbuild},
-                                                   {"&Save Build", idsavebuild},
+  const std::pair<const char*, int> fileitems[] = {{"&Open Build...\tCtrl+O", idopenbuild},
+                                                   {"&Save Build\tCtrl+S", idsavebuild},
                                                    {"Save Build &As...", idsavebuildas},
                                                    {"", 0},
                                                    {"E&xit", idexit}};

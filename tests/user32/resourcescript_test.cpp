@@ -234,6 +234,20 @@ TEST(resourcescript, MenuNamedAndCommandedByDefines) {
   EXPECT_EQ(dialogs[0].menu[0].items[0].command, 2);
 }
 
+// A menu item's shortcut follows a tab, written \t as windres reads it.
+TEST(resourcescript, MenuItemTabBeforeItsShortcut) {
+  const std::string script = "1 DIALOGEX 0, 0, 1, 1\nMENU 7\nFONT 8, \"F\"\nBEGIN\nEND\n" +
+                             std::string("7 MENU\nBEGIN\nPOPUP \"&File\"\nBEGIN\n") +
+                             "MENUITEM \"&Open\\tCtrl+O\", 5\nEND\nEND\n";
+  std::vector<dialogtemplate> dialogs;
+  std::string error;
+  ASSERT_TRUE(parseresourcescript(script, &dialogs, &error)) << error;
+  ASSERT_EQ(dialogs.size(), 1u);
+  ASSERT_EQ(dialogs[0].menu.size(), 1u);
+  ASSERT_EQ(dialogs[0].menu[0].items.size(), 1u);
+  EXPECT_EQ(dialogs[0].menu[0].items[0].caption, "&Open\tCtrl+O");
+}
+
 // ---- Refusals -----------------------------------------------------------------------
 
 struct refusalcase {
@@ -269,6 +283,7 @@ const refusalcase refusalcases[] = {
     {"unclosedtext", dialogwith("LTEXT \"a, 104, 1, 2, 3, 4"),
      "line 4: a text without its closing double quote"},
     {"backslash", dialogwith("LTEXT \"1\\\" down\", 104, 1, 2, 3, 4"), "line 4: a backslash"},
+    {"backslashescape", menuwith("MENUITEM \"a\\nb\", 5"), "line 5: a backslash"},
     {"braces", dialogwith("{"), "line 4: unexpected character '{'"},
     {"nestedblock", dialogwith("BEGIN"), "line 4: BEGIN is not a control statement"},
     {"customwithoutclass", dialogwith("CONTROL \"\", 5, WS_GROUP, 1, 2, 3, 4"),

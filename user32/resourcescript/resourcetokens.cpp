@@ -24,12 +24,18 @@ bool isdigitchar(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// A text in double quotes; a double quote inside it is written twice. Backslashes are
-// refused: windres would read them as escapes, and our captions need none.
+// A text in double quotes; a double quote inside it is written twice. Of the escapes
+// windres reads only \t is taken, the tab before a menu item's shortcut; any other
+// backslash is refused, as our captions need none.
 bool readtext(const std::string& s, size_t* at, const std::string& place, resourcetoken* token,
               std::string* error) {
   std::string text;
   for (size_t i = *at + 1; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 't') {
+      text += '\t';
+      ++i;
+      continue;
+    }
     if (s[i] == '\\') {
       *error = lineerror(place, "a backslash in a text; write an inch sign as \"\"");
       return false;

@@ -38,7 +38,7 @@ TEST(qtbuilds, TheFileMenuOpensSavesAndExits) {
     }
     pressescape(window);
   }});
-  EXPECT_EQ(items, QStringList({QStringLiteral("&Open Build..."), QStringLiteral("&Save Build"),
+  EXPECT_EQ(items, QStringList({QStringLiteral("&Open Build...\tCtrl+O"), QStringLiteral("&Save Build\tCtrl+S"),
                                 QStringLiteral("Save Build &As..."), QStringLiteral("-"),
                                 QStringLiteral("E&xit")}));
 }
