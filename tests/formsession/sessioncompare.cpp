@@ -104,10 +104,12 @@ std::string scriptof(unsigned long seed, int lines) {
 // Plays one session on every runner; true when all printed what the first did.
 bool compare(const settings& chosen, unsigned long seed) {
   const std::string script = scriptof(seed, chosen.lines);
+  std::vector<std::string> printed;
   std::vector<std::vector<std::string>> outputs;
   for (const runner& each : chosen.runners) {
     resetscratchfolder();
-    outputs.push_back(splitlines(playscript(each.command, script, scratchfolder(), chosen.timeout)));
+    printed.push_back(playscript(each.command, script, scratchfolder(), chosen.timeout));
+    outputs.push_back(splitlines(printed.back()));
   }
   bool same = true;
   for (std::size_t r = 1; r < outputs.size(); ++r) {
@@ -116,7 +118,12 @@ bool compare(const settings& chosen, unsigned long seed) {
     if (same) {
       std::string kept = chosen.keep + "/session-" + std::to_string(seed) + ".session";
       std::ofstream(kept, std::ios::binary) << script;
-      std::printf("seed %lu: kept as %s\n", seed, kept.c_str());
+      std::printf("seed %lu: kept as %s, with what each runner printed\n", seed, kept.c_str());
+      for (std::size_t each = 0; each < printed.size(); ++each)
+        std::ofstream(chosen.keep + "/session-" + std::to_string(seed) + "." +
+                          chosen.runners[each].name + ".out",
+                      std::ios::binary)
+            << printed[each];
     }
     same = false;
     std::printf("  %s and %s differ at output line %zu:\n    %s: %s\n    %s: %s\n",

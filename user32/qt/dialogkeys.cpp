@@ -51,6 +51,9 @@ WPARAM takenkey(const QKeyEvent& key, HWND window, bool inmenu) {
       return VK_F10;
     case Qt::Key_Alt:
       return VK_MENU;
+    case Qt::Key_Space:
+      if (inmenu) return VK_SPACE;  // the menu's, as Enter is
+      break;
   }
   // With Alt held, or while the menu has the keys, a letter is a mnemonic.
   if (WPARAM letter = letterkey(key.key()); letter != 0 && (alt || inmenu)) return letter;

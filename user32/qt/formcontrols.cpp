@@ -33,6 +33,48 @@ void formradiobutton::nextCheckState() {}
 formedit::formedit(QWidget* parent) : QLineEdit(parent) {
   setFrame(true);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // A text the program writes leaves nothing to undo.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!changing) undo = {};
+  });
+}
+
+namespace {
+
+std::string bytesof(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
+template <typename change>
+void formedit::asoperator(change made) {
+  if (changing) return made();
+  const std::string before = bytesof(text());
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = hasSelectedText() ? start + static_cast<int>(selectedText().size()) : start;
+  changing = true;
+  made();
+  changing = false;
+  size_t at = 0, inserted = 0;
+  std::string deleted;
+  if (findedit(before, static_cast<size_t>(start), static_cast<size_t>(end), bytesof(text()),
+               static_cast<size_t>(cursorPosition()), &at, &deleted, &inserted))
+    noteedit(&undo, at, deleted, inserted);
+}
+
+void formedit::undolast() {
+  const editundo last = undo;
+  if (last.deleted.empty() && last.inserted == 0) return;  // nothing to take back
+  undo = {};
+  const int length = static_cast<int>(text().size());
+  const int from = std::min(static_cast<int>(last.position), length);
+  const int count = std::min(static_cast<int>(last.inserted), length - from);
+  setSelection(from, count);
+  asoperator([&] { insert(QString::fromLatin1(last.deleted.data(),
+                                              static_cast<qsizetype>(last.deleted.size()))); });
+  setSelection(static_cast<int>(undo.position), static_cast<int>(undo.inserted));
 }
 
 namespace {
@@ -63,8 +105,15 @@ bool reachesthefield(QEvent::Type type) {
 // theirs. So a start, which only writes, loads none of Qt's validator code (two 64 KB
 // blocks of QtGui).
 bool formedit::event(QEvent* event) {
-  if (validator() == nullptr && reachesthefield(event->type())) takevalidator();
-  return QLineEdit::event(event);
+  if (!reachesthefield(event->type())) return QLineEdit::event(event);
+  if (validator() == nullptr) takevalidator();
+  // Undo notes its own step.
+  const bool undoing = event->type() == QEvent::KeyPress &&
+                       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo);
+  if (undoing) return QLineEdit::event(event);
+  bool handled = false;
+  asoperator([&] { handled = QLineEdit::event(event); });
+  return handled;
 }
 
 // Qt judges the text each write leaves, and lets any change of a text its validator
@@ -159,6 +208,11 @@ void formedit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->matches(QKeySequence::Undo)) {
+    undolast();
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
 }
 
@@ -167,8 +221,15 @@ void formedit::contextMenuEvent(QContextMenuEvent* event) {
   // Qt names its standard actions; Paste is ours instead.
   if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
     paste->disconnect();
-    connect(paste, &QAction::triggered, this, &formedit::pastewhatfits);
+    connect(paste, &QAction::triggered, this, [this] { asoperator([this] { pastewhatfits(); }); });
   }
+  // Undo is the classic edit's one step; it has no Redo.
+  if (QAction* undoing = menu->findChild<QAction*>(QStringLiteral("edit-undo"))) {
+    undoing->disconnect();
+    undoing->setEnabled(!undo.deleted.empty() || undo.inserted != 0);
+    connect(undoing, &QAction::triggered, this, &formedit::undolast);
+  }
+  if (QAction* redo = menu->findChild<QAction*>(QStringLiteral("edit-redo"))) redo->setVisible(false);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
