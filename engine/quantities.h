@@ -1,7 +1,8 @@
 // The engine's state: what the operator entered, what the calculation found, and the texts
 // shown, as one record. One instance lives for the whole run and is never reset between
-// presses of calculate: a field that supplies no number keeps what the previous press
-// stored. A fresh start is `quantities = {}`; a snapshot is a copy, compared with ==.
+// presses of calculate; each press stores every input it goes on to use from the form as it
+// stands, so nothing an earlier press stored shows in a later box. A fresh start is
+// `quantities = {}`; a snapshot is a copy, compared with ==.
 #pragma once
 
 // Text buffers, zero-terminated. The longest results text (five lines with ratios of thirty

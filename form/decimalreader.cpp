@@ -1,5 +1,5 @@
-// Reads the leading decimal number of a form field's text. The scanning is ours, so no
-// runtime's extras (infinity, not-a-number, hexadecimal, locale separators) slip in.
+// Reads the number in a form field's text. The scanning is ours, so no runtime's extras
+// (infinity, not-a-number, hexadecimal, locale separators) slip in.
 #include "form/decimalreader.h"
 
 #include <cstdlib>
@@ -65,7 +65,8 @@ long long readexponent(const char** text) {
 }
 
 // Scans the longest leading decimal number; false when the text does not start with one.
-bool scandecimal(const char* text, canonicalnumber* number) {
+// *end is where the number stops.
+bool scandecimal(const char* text, canonicalnumber* number, const char** end) {
   const char* p = text;
   while (iswhite(*p)) ++p;
   if (*p == '+' || *p == '-') number->negative = (*p++ == '-');
@@ -79,7 +80,21 @@ bool scandecimal(const char* text, canonicalnumber* number) {
   long long exponent = readexponent(&p);
   // Both parts are bounded by the text's length or the saturation above, so the sum fits.
   number->scale += exponent;
+  *end = p;
   return true;
+}
+
+// What follows a number may name its unit ("85cc", "7.440 in", a degree sign) but holds no
+// digit: "3,875" or "1.2.3" is a number the reader would only see the start of.
+bool holdsdigit(const char* text) {
+  for (; *text != '\0'; ++text)
+    if (isdigit09(*text)) return true;
+  return false;
+}
+
+bool isblank(const char* text) {
+  while (iswhite(*text)) ++text;
+  return *text == '\0';
 }
 
 // Writes the number as sign, digits and an integer exponent: no decimal point, so the
@@ -115,16 +130,31 @@ void writecanonical(const canonicalnumber& number, char* out) {
   *p = '\0';
 }
 
-}  // namespace
-
-bool readdecimal(const char* text, float* value) {
-  canonicalnumber number;
-  if (!scandecimal(text, &number)) return false;
+// Reads the number scanned, once, straight to single precision.
+float tosingle(const canonicalnumber& number) {
   // Sign, digits, the sticky digit, "e", the exponent's sign and digits, terminator.
   char canonical[keptdigits + 16];
   writecanonical(number, canonical);
   // strtof rounds once, straight to single precision; beyond its range it gives an
   // infinity of the number's sign, and below it zero.
-  *value = std::strtof(canonical, nullptr);
+  return std::strtof(canonical, nullptr);
+}
+
+}  // namespace
+
+bool readdecimal(const char* text, float* value) {
+  canonicalnumber number;
+  const char* end = text;
+  if (!scandecimal(text, &number, &end)) return false;
+  *value = tosingle(number);
   return true;
+}
+
+fieldreading readfieldvalue(const char* text, float* value) {
+  if (isblank(text)) return fieldreading::blank;
+  canonicalnumber number;
+  const char* end = text;
+  if (!scandecimal(text, &number, &end) || holdsdigit(end)) return fieldreading::notanumber;
+  *value = tosingle(number);
+  return fieldreading::number;
 }

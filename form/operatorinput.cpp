@@ -15,23 +15,24 @@
 
 namespace {
 
-// Every quantity persists between presses: a field that holds no number leaves its
-// quantity at what an earlier press stored, also one that failed at a later check.
+// Every figure comes from the form as it stands: a field that holds no number is a message
+// or a meaning of its own (a flat top, no cam timing), never a value left by an earlier
+// press, so the same form gives the same box whatever was pressed before.
 
 bool ischecked(HWND dialog, int id) {
   return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
-// The field's text into holdingstring, cut to 19 characters as the dialog manager does;
-// returns how many characters it copied.
-UINT readfieldtext(HWND dialog, int id) {
-  return GetDlgItemTextA(dialog, id, quantities.holdingstring, holdingstringsize);
+// Reads field id: its text into holdingstring, cut to 19 characters as the dialog manager
+// does, then what it is; a number is stored in *value, which is otherwise left alone.
+fieldreading readfield(HWND dialog, int id, float* value) {
+  GetDlgItemTextA(dialog, id, quantities.holdingstring, holdingstringsize);
+  return readfieldvalue(quantities.holdingstring, value);
 }
 
-// Reads field id into *quantity; false, and *quantity untouched, when it holds no number.
-bool readfield(HWND dialog, int id, float* quantity) {
-  readfieldtext(dialog, id);
-  return readdecimal(quantities.holdingstring, quantity);
+// A field that must hold a number: true when it does.
+bool readnumber(HWND dialog, int id, float* value) {
+  return readfield(dialog, id, value) == fieldreading::number;
 }
 
 // Leaves the message of the failed check for the error box; returns the failure status.
@@ -58,16 +59,21 @@ bool choosepreset(HWND dialog, const presetbutton (&presets)[count], float* quan
 int readbore(HWND dialog) {
   if (choosepreset(dialog, borepresets, &quantities.bore)) return 0;
   if (!ischecked(dialog, idboreother)) return fail("You must specify a bore size");
-  readfield(dialog, idborefield, &quantities.bore);
-  if (quantities.bore <= 0.0f || quantities.bore > 6.0f) return fail("Invalid bore size");
+  if (!readnumber(dialog, idborefield, &quantities.bore) || quantities.bore <= 0.0f ||
+      quantities.bore > 6.0f)
+    return fail("Invalid bore size");
   return 0;
 }
 
-// A head gasket narrower than the bore would overhang into it: show the bore instead.
-// gasketid itself changes only when the field is read again after the stroke.
+// A head gasket narrower than the bore would overhang into it, and an empty field means
+// one of the bore: show the bore instead. gasketid itself is read again after the stroke,
+// from the field as this leaves it; a field that holds no number is refused there.
 void raisegasketbore(HWND dialog) {
-  readfield(dialog, idgasketbore, &quantities.gasketid);
-  if (quantities.bore > quantities.gasketid) {
+  float gasketbore = 0.0f;
+  fieldreading reading = readfield(dialog, idgasketbore, &gasketbore);
+  if (reading == fieldreading::number) quantities.gasketid = gasketbore;
+  if (reading == fieldreading::blank ||
+      (reading == fieldreading::number && quantities.bore > gasketbore)) {
     formattext(quantities.holdingstring, holdingstringsize, "%1.3f", quantities.bore);
     SetDlgItemTextA(dialog, idgasketbore, quantities.holdingstring);
   }
@@ -76,8 +82,9 @@ void raisegasketbore(HWND dialog) {
 int readstroke(HWND dialog) {
   if (choosepreset(dialog, strokepresets, &quantities.stroke)) return 0;
   if (!ischecked(dialog, idstrokeother)) return fail("You must specify a stroke length");
-  readfield(dialog, idstrokefield, &quantities.stroke);
-  if (quantities.stroke <= 0.0f || quantities.stroke > 6.0f) return fail("Invalid stroke length");
+  if (!readnumber(dialog, idstrokefield, &quantities.stroke) || quantities.stroke <= 0.0f ||
+      quantities.stroke > 6.0f)
+    return fail("Invalid stroke length");
   return 0;
 }
 
@@ -89,23 +96,21 @@ float domefrominchdown(float measured) {
 
 int readdome(HWND dialog) {
   if (ischecked(dialog, iddomevolume)) {
-    // An empty field means a flat-top piston; a field of blanks is not empty and reads
-    // no number, so the dome stays as it was.
-    if (readfieldtext(dialog, iddomefield) == 0) {
+    // An empty field means a flat-top piston.
+    fieldreading reading = readfield(dialog, iddomefield, &quantities.dome);
+    if (reading == fieldreading::blank) {
       quantities.dome = 0.0f;
       return 0;
     }
-    readdecimal(quantities.holdingstring, &quantities.dome);
-    if (!domewithinlimits(quantities.dome)) return fail("Invalid dome volume");
+    if (reading == fieldreading::notanumber || !domewithinlimits(quantities.dome))
+      return fail("Invalid dome volume");
     return 0;
   }
   if (ischecked(dialog, idinchdownvolume)) {
-    // Only a number read now is turned into a dome: applying the formula again to the
-    // dome of an earlier press would give a different dome on every press.
     float measured = 0.0f;
-    if (readfield(dialog, idinchdownfield, &measured)) quantities.dome = domefrominchdown(measured);
-    if (!domewithinlimits(quantities.dome))
-      return fail("Invalid 1 down volume");
+    if (!readnumber(dialog, idinchdownfield, &measured)) return fail("Invalid 1 down volume");
+    quantities.dome = domefrominchdown(measured);
+    if (!domewithinlimits(quantities.dome)) return fail("Invalid 1 down volume");
     return 0;
   }
   quantities.calccompression = 0;
@@ -118,23 +123,26 @@ int readchamber(HWND dialog) {
     quantities.calccompression = 0;
     return 0;
   }
-  readfield(dialog, idchamberfield, &quantities.chamber);
-  if (!chamberwithinlimits(quantities.chamber))
+  if (!readnumber(dialog, idchamberfield, &quantities.chamber) ||
+      !chamberwithinlimits(quantities.chamber))
     return fail("Invalid chamber volume");
   return 0;
 }
 
 // Below the deck adds volume and counts positive; above it, negative. The limit is the
-// double 0.3, so a typed 0.3 (its float lies just above) is rejected.
+// double 0.3, so a typed 0.3 (its float lies just above) is rejected. With no button
+// chosen (only a build written by hand leaves the group so) the piston is flush, as on a
+// new form.
 int readpistonheight(HWND dialog) {
-  if (ischecked(dialog, idheightzero)) {
+  bool below = ischecked(dialog, idheightbelow);
+  bool above = !below && ischecked(dialog, idheightabove);
+  if (ischecked(dialog, idheightzero) || (!below && !above)) {
     quantities.pistonheight = 0.0f;
-  } else if (ischecked(dialog, idheightbelow)) {
-    readfield(dialog, idheightbelowfield, &quantities.pistonheight);
-  } else if (ischecked(dialog, idheightabove)) {
-    // Negate only a number read now, so an unchanged form gives the same height each press.
-    float above = 0.0f;
-    if (readfield(dialog, idheightabovefield, &above)) quantities.pistonheight = -above;
+  } else {
+    float height = 0.0f;
+    if (!readnumber(dialog, below ? idheightbelowfield : idheightabovefield, &height))
+      return fail("Invalid piston height");  // no figure to show
+    quantities.pistonheight = below ? height : -height;
   }
   if (!pistonheightwithinlimits(quantities.pistonheight)) {
     formattext(quantities.errormessagestring, errormessagesize, "Invalid piston height %2.2f",
@@ -146,29 +154,31 @@ int readpistonheight(HWND dialog) {
 
 int readgasket(HWND dialog) {
   // The field may hold the bore written back above; there is no lower limit.
-  readfield(dialog, idgasketbore, &quantities.gasketid);
-  if (quantities.gasketid > quantities.bore + 0.5) return fail("Invalid gasket bore size");
-  readfield(dialog, idgasketthickness, &quantities.gasketthickness);
-  if (!gasketthicknesswithinlimits(quantities.gasketthickness))
+  if (!readnumber(dialog, idgasketbore, &quantities.gasketid) ||
+      quantities.gasketid > quantities.bore + 0.5)
+    return fail("Invalid gasket bore size");
+  if (!readnumber(dialog, idgasketthickness, &quantities.gasketthickness) ||
+      !gasketthicknesswithinlimits(quantities.gasketthickness))
     return fail("Invalid gasket thickness");
   return 0;
 }
 
 // The corrected ratio needs both the intake closing angle and the rod length; a field
-// left empty or at 0 means "not given" and brings no message. The flag is cleared first
-// and set only once both are given and within their limits, so a failed check leaves it 0.
+// left empty or at 0 means "not given" and brings no message, text that is no number
+// does. The flag is cleared first and set only once both are given and within their
+// limits, so a failed check leaves it 0.
 int readcamtiming(HWND dialog) {
   quantities.calccorrected = 0;
   quantities.intakeclose = 0.0f;
-  if (readfieldtext(dialog, idintakeclose) > 0)
-    readdecimal(quantities.holdingstring, &quantities.intakeclose);
+  if (readfield(dialog, idintakeclose, &quantities.intakeclose) == fieldreading::notanumber)
+    return fail("Invalid intake close timing");
   if (quantities.intakeclose == 0.0f) return 0;
   if (!intakeclosewithinlimits(quantities.intakeclose))
     return fail("Invalid intake close timing");
 
   quantities.rodlength = 0.0f;
-  if (readfieldtext(dialog, idrodlength) > 0)
-    readdecimal(quantities.holdingstring, &quantities.rodlength);
+  if (readfield(dialog, idrodlength, &quantities.rodlength) == fieldreading::notanumber)
+    return fail("Invalid Connecting Rod Length");
   const bool rodgiven = quantities.rodlength != 0.0f;
   // Three strokes in double: with the 3.600 stroke that is just below the float 10.8.
   if (rodgiven && (quantities.rodlength < quantities.stroke ||

@@ -13,6 +13,7 @@ namespace {
 HWND mainform;
 
 void workout(HWND dialog) {
+  clearanswer(dialog, idaltitudeanswer, 0);
   if (!calculatemainform(dialog, mainform)) return;
   if (quantities.calccompression == 0 || quantities.calccorrected == 0) {
     showtoolerror(dialog, "Enter the intake closing and rod length for cranking pressure");
@@ -21,14 +22,19 @@ void workout(HWND dialog) {
   float elevation = 0.0f;
   if (!readtoolnumber(dialog, idelevation, &elevation) || elevation < -1000.0f ||
       elevation > 15000.0f) {
-    showtoolerror(dialog, "Invalid elevation");
+    showtoolerror(dialog, "Enter an elevation from -1000 to 15000 ft");
     return;
   }
   const float cranking = crankingatelevation(quantities.correctedcompression, elevation);
-  char answer[errormessagesize];
-  formattext(answer, errormessagesize,
-             "Cranking Compression at %1.0f ft = %2.1fpsi (sea level %2.1fpsi)", double{elevation},
-             double{cranking}, double{quantities.crankingcompression});
+  // Whole feet, and a little below sea level is sea level: "0 ft", not "-0 ft".
+  char feet[figuresize];
+  formatfigure(feet, elevation, 0);
+  char answer[errormessagesize] = "Cranking Compression at ";
+  appendtext(answer, errormessagesize, feet);
+  char pressures[errormessagesize];
+  formattext(pressures, errormessagesize, " ft = %2.1fpsi (sea level %2.1fpsi)", double{cranking},
+             double{quantities.crankingcompression});
+  appendtext(answer, errormessagesize, pressures);
   SetDlgItemTextA(dialog, idaltitudeanswer, answer);
 }
 

@@ -20,23 +20,26 @@ struct intakestate {
 intakestate state;
 
 void workout(HWND dialog) {
+  state.closing[0] = '\0';
+  clearanswer(dialog, idintakeanswer, idintakeuse);
   float duration = 0.0f;
   float centerline = 0.0f;
   if (!readtoolnumber(dialog, idintakeduration, &duration) || duration < 180.0f ||
       duration > 360.0f) {
-    showtoolerror(dialog, "Invalid intake duration");
+    showtoolerror(dialog, "Enter an intake duration from 180 to 360 degrees");
     return;
   }
   if (!readtoolnumber(dialog, idintakecenterline, &centerline) || centerline < 80.0f ||
       centerline > 140.0f) {
-    showtoolerror(dialog, "Invalid intake centerline");
+    showtoolerror(dialog, "Enter an intake centerline from 80 to 140 degrees");
     return;
   }
   // The figure is checked as the form will read it back from its field after "Use".
   char figure[figuresize];
   formatfigure(figure, intakeclosingabdc(duration, centerline), 1);
   float closing = 0.0f;
-  if (!readdecimal(figure, &closing) || !intakeclosewithinlimits(closing)) {
+  if (readfieldvalue(figure, &closing) != fieldreading::number ||
+      !intakeclosewithinlimits(closing)) {
     char message[errormessagesize] = "Intake closing ";
     appendtext(message, errormessagesize, figure);
     appendtext(message, errormessagesize, " is outside 10 to 90 degrees ABDC");

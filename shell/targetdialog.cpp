@@ -78,7 +78,8 @@ void answerfor(HWND dialog, const solvable& s, float target) {
   char figure[figuresize];
   float read = 0.0f;
   float ratio = 0.0f;
-  if (!formatfigure(figure, above ? -value : value, s.decimals) || !readdecimal(figure, &read) ||
+  if (!formatfigure(figure, above ? -value : value, s.decimals) ||
+      readfieldvalue(figure, &read) != fieldreading::number ||
       !s.withinlimits(above ? -read : read) ||
       staticratiowith(s.input, above ? -read : read, &ratio) != 0) {
     shownone(dialog, s, target);
@@ -102,6 +103,8 @@ void answerfor(HWND dialog, const solvable& s, float target) {
 }
 
 void solve(HWND dialog) {
+  state.solved = nullptr;
+  clearanswer(dialog, idtargetanswer, idtargetuse);
   if (!calculatemainform(dialog, state.mainform)) return;
   if (quantities.calccompression == 0) {
     showtoolerror(dialog, "Enter a dome option and a chamber to solve for a ratio");
@@ -109,7 +112,7 @@ void solve(HWND dialog) {
   }
   float target = 0.0f;
   if (!readtoolnumber(dialog, idtargetratio, &target) || target < 1.5f || target > 30.0f) {
-    showtoolerror(dialog, "Invalid target ratio");
+    showtoolerror(dialog, "Enter a target ratio from 1.5 to 30");
     return;
   }
   answerfor(dialog, chosen(dialog), target);

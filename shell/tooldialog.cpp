@@ -43,11 +43,16 @@ void groupof(int button, int* first, int* last) {
 bool readtoolnumber(HWND tool, int id, float* value) {
   char text[holdingstringsize];
   GetDlgItemTextA(tool, id, text, holdingstringsize);
-  return readdecimal(text, value);
+  return readfieldvalue(text, value) == fieldreading::number;
 }
 
 void showtoolerror(HWND tool, const char* message) {
   MessageBoxA(tool, message, "Error", MB_ICONERROR);
+}
+
+void clearanswer(HWND tool, int answer, int use) {
+  SetDlgItemTextA(tool, answer, "");
+  if (use != 0) EnableWindow(GetDlgItem(tool, use), FALSE);
 }
 
 bool calculatemainform(HWND tool, HWND mainform) {
@@ -59,7 +64,8 @@ bool calculatemainform(HWND tool, HWND mainform) {
 bool formatfigure(char (&text)[figuresize], double value, int decimals) {
   text[0] = '\0';
   if (!std::isfinite(value) || std::fabs(value) >= largestfigure) return false;
-  formattext(text, figuresize, decimals == 3 ? "%1.3f" : decimals == 1 ? "%1.1f" : "%1.2f", value);
+  const char* const formats[] = {"%1.0f", "%1.1f", "%1.2f", "%1.3f"};
+  formattext(text, figuresize, formats[decimals >= 0 && decimals <= 3 ? decimals : 2], value);
   if (isnegativezero(text)) std::memmove(text, text + 1, std::strlen(text));
   if (decimals == 3 && text[0] == '0' && text[1] == '.')
     std::memmove(text, text + 1, std::strlen(text));

@@ -4,18 +4,23 @@
 #pragma once
 #include "platform.h"
 
-// Reads the field with the form's own decimal reader, cut to 19 characters as the input
-// step reads the form's fields; false when it holds no number.
+// Reads the field as the input step reads the form's fields, cut to 19 characters; false
+// when it is blank or holds no number ("4,600" is none).
 bool readtoolnumber(HWND tool, int id, float* value);
 
 // The "Error" box with the error icon, owned by the tool dialog, which stays as it was.
 void showtoolerror(HWND tool, const char* message);
 
+// Empties the answer field and disables its "Use" button (0 for none): each Work Out or
+// Solve starts so, and one that fails leaves it so, so no answer stands beside entries it
+// was not worked out from.
+void clearanswer(HWND tool, int answer, int use);
+
 // Runs the main form's input step and calculation, as Calculate does; when either fails
 // shows its message over the tool dialog and returns false.
 bool calculatemainform(HWND tool, HWND mainform);
 
-// The value with the given number of decimals, as a field of the form takes it: the
+// The value with the given number of decimals (0 to 3), as a field of the form takes it: the
 // engine's formatter, then a zero shown without its minus, and a figure of three decimals
 // below 1 without its leading zero, as the form writes its gasket thickness (".030").
 // False, and no text, when the value is not finite or is too large to be any field's.

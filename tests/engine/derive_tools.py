@@ -84,9 +84,9 @@ def intake(duration, centerline):
     """The intake dialog's answer or message for the two fields' texts."""
     d, c = float(duration), float(centerline)
     if not 180 <= f32(d) <= 360:
-        return "Invalid intake duration"
+        return "Enter an intake duration from 180 to 360 degrees"
     if not 80 <= f32(c) <= 140:
-        return "Invalid intake centerline"
+        return "Enter an intake centerline from 80 to 140 degrees"
     text = figure(closing(d, c), 1)
     if not 10 <= f32(float(text)) <= 90:
         return "Intake closing %s is outside 10 to 90 degrees ABDC" % text
@@ -96,7 +96,7 @@ def intake(duration, centerline):
 def altitude(e, elevation):
     h = f32(float(elevation))
     if not -1000 <= h <= 15000:
-        return "Invalid elevation"
+        return "Enter an elevation from -1000 to 15000 ft"
     r = calculate(e)
     return "Cranking Compression at %s ft = %spsi (sea level %spsi)" % (
         fmt(h, 1, 0), fmt(cranking(r["corrected"], h), 2, 1), fmt(r["cranking"], 2, 1))
@@ -153,7 +153,8 @@ if __name__ == "__main__":
         try:
             shown = intake(d, c)
         except ValueError:
-            shown = "Invalid intake duration" if not d else "Invalid intake centerline"
+            shown = ("Enter an intake duration from 180 to 360 degrees" if not d
+                     else "Enter an intake centerline from 80 to 140 degrees")
         print('    {"%s_%s", "%s", "%s", "%s"},' % (label(d) or "Empty", label(c), d, c, shown))
     print("// dialog: target answers")
     for name, e in TARGET_ENGINES.items():

@@ -145,8 +145,8 @@ class ratiowith : public testing::TestWithParam<ratiowithcase> {
   enginequantities before;
 };
 
-// The next Calculate reads the form again, but a field that holds no number keeps what
-// the record holds: a trace of the value tried would show in the next results.
+// The record is the press's own: a trace of the value tried would be a figure the form
+// never gave, in the results the Tools dialogs show or copy from it.
 TEST_P(ratiowith, LeavesTheRecordAsItWas) {
   float ratio = 0.0f;
   ASSERT_EQ(staticratiowith(GetParam().input, GetParam().value, &ratio), 0);

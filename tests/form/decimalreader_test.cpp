@@ -1,4 +1,5 @@
-// The field number reader: the decimal grammar, single rounding, range and locale.
+// The field number reader: the decimal grammar, single rounding, range and locale, and
+// what a field's whole text is: blank, a number, or not a number.
 #include "form/decimalreader.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,76 @@ INSTANTIATE_TEST_SUITE_P(grammar, readdecimaltest, testing::ValuesIn(readcases),
                            return std::string(info.param.name);
                          });
 
+// ---- A field's text as the form takes it -------------------------------------------------
+
+struct fieldcase {
+  const char* name;
+  std::string text;
+  fieldreading reading;
+  float expected;  // untouched unless a number
+};
+
+std::ostream& operator<<(std::ostream& out, const fieldcase& c) {
+  return out << "\"" << c.text << "\"";
+}
+
+constexpr fieldreading blank = fieldreading::blank;
+constexpr fieldreading number = fieldreading::number;
+constexpr fieldreading notanumber = fieldreading::notanumber;
+
+const fieldcase fieldcases[] = {
+    // Blank: nothing, or white space only.
+    {"empty", "", blank, untouched},
+    {"blanks", "   ", blank, untouched},
+    {"everywhitespace", " \t\n\v\f\r", blank, untouched},
+    // A number, then nothing or a rest without a digit: a unit, a degree sign, letters.
+    {"plain", "3.875", number, 3.875f},
+    {"blanksaround", "  .030  ", number, 0.030f},
+    {"unit", "85cc", number, 85.0f},
+    {"unitafterblank", "7.440 in", number, 7.44f},
+    {"inches", "3.875in", number, 3.875f},
+    {"degreesign", "30\xb0", number, 30.0f},
+    {"exponentwithoutdigits", "4e", number, 4.0f},
+    {"exponentsignonly", "1e+", number, 1.0f},
+    {"trailingpoint", "5.", number, 5.0f},
+    {"negativezero", "-0", number, -0.0f},
+    {"toolarge", "1e39", number, infinity},
+    // Not a number: no number at the start...
+    {"letters", "x", notanumber, untouched},
+    {"letterforzero", "o.030", notanumber, untouched},
+    {"infinityword", "inf", notanumber, untouched},
+    {"notanumberword", "nan", notanumber, untouched},
+    {"lonesign", "-", notanumber, untouched},
+    {"lonepoint", ".", notanumber, untouched},
+    {"blankaftersign", "- 5", notanumber, untouched},
+    // ...or a digit in the rest after it: what the operator meant is more than its start.
+    {"thousandscomma", "3,875", notanumber, untouched},
+    {"decimalcomma", "85,9", notanumber, untouched},
+    {"feetcomma", "5,280", notanumber, untouched},
+    {"hexdigitsafter", "4.0x1", notanumber, untouched},
+    {"hexadecimal", "0x10", notanumber, untouched},
+    {"secondpoint", "1.2.3", notanumber, untouched},
+    {"twonumbers", "1 2", notanumber, untouched},
+    {"unitwithdigit", "85cc2", notanumber, untouched},
+    {"exponentthenletterdigit", "1e5e5", notanumber, untouched},
+};
+
+class readfieldvaluetest : public testing::TestWithParam<fieldcase> {};
+
+TEST_P(readfieldvaluetest, isblankanumberornot) {
+  const fieldcase& c = GetParam();
+  float value = untouched;
+  EXPECT_EQ(readfieldvalue(c.text.c_str(), &value), c.reading);
+  float expected = c.expected;
+  EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0)
+      << "read " << value << ", expected " << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(fieldtext, readfieldvaluetest, testing::ValuesIn(fieldcases),
+                         [](const testing::TestParamInfo<fieldcase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // Qt sets the process locale from the environment; a German user's comma separator must
 // not change what the point means in a field.
 TEST(readdecimallocale, pointstaystheseparatorundergermannumbers) {
@@ -117,14 +188,14 @@ TEST(readdecimallocale, pointstaystheseparatorundergermannumbers) {
   }
   if (german == nullptr) GTEST_SKIP() << "no German locale is installed";
   float point = 0.0f;
-  float comma = 0.0f;
-  bool readpoint = readdecimal("3.875", &point);
-  bool readcomma = readdecimal("3,875", &comma);
+  float comma = untouched;
+  fieldreading readpoint = readfieldvalue("3.875", &point);
+  fieldreading readcomma = readfieldvalue("3,875", &comma);
   std::setlocale(LC_NUMERIC, previous.c_str());
-  EXPECT_TRUE(readpoint);
+  EXPECT_EQ(readpoint, fieldreading::number);
   EXPECT_EQ(point, 3.875f);
-  EXPECT_TRUE(readcomma);
-  EXPECT_EQ(comma, 3.0f);
+  EXPECT_EQ(readcomma, fieldreading::notanumber);
+  EXPECT_EQ(comma, untouched);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The input step on the in-memory dialog: form states against the message or the values
-// read, and what persists from one press of calculate to the next.
+// read, what a field that is blank or holds no number means, and that nothing an earlier
+// press of calculate stored stands in for it.
 #include "form/operatorinput.h"
 
 #include <gtest/gtest.h>
@@ -180,9 +181,6 @@ const formcase formcases[] = {
      {{obore, 0.0f}}, {}},
     {"borehex", valid, {idboreother}, {{idborefield, "0x10"}}, "Invalid bore size",
      {{obore, 0.0f}}, {}},
-    // A comma ends the number: a 3 bore, too small for the 3.875 gasket.
-    {"borecomma", valid, {idboreother}, {{idborefield, "3,875"}}, "Invalid gasket bore size",
-     {{obore, 3.0f}}, {}},
     {"boretrailingletters", valid, {idboreother}, {{idborefield, "3.875abc"}}, passes,
      {{obore, 3.875f}}, {}},
     // Only the first 19 characters are read: "   0000000000000004" of "...4.5".
@@ -223,8 +221,6 @@ const formcase formcases[] = {
     // under 1e-8 cc, whose bits show any change in the order or precision of the arithmetic.
     {"inchdownfinecut", valid, {202, idinchdownvolume}, {{idinchdownfield, "163.343094"}},
      passes, {{odome, 0x1.433ep-27f}}, {}},
-    // No number: the dome stays (0 before any press) rather than a full inch of bore.
-    {"inchdownempty", valid, {idinchdownvolume}, {}, passes, {{odome, 0.0f}}, {}},
 
     // A missing dome or chamber option means displacement alone, yet the height, gasket
     // and thickness are still checked.
@@ -256,7 +252,6 @@ const formcase formcases[] = {
      "Invalid piston height -0.30", {}, {}},
     {"belowtoolarge", valid, {idheightbelow}, {{idheightbelowfield, "1e39"}},
      "Invalid piston height inf", {}, {}},
-    {"aboveempty", valid, {idheightabove}, {}, passes, {{opistonheight, 0.0f}}, {}},
 
     // Gasket bore, with the 3.875 bore: no more than half an inch over it.
     {"gasketjustwithin", valid, {}, {{idgasketbore, "4.375"}}, passes, {{ogasketid, 4.375f}},
@@ -296,8 +291,6 @@ const formcase formcases[] = {
     {"intake901", valid, {}, {{idintakeclose, "90.1"}}, "Invalid intake close timing", {}, {}},
     {"intakezero", valid, {}, {{idintakeclose, "0"}, {idrodlength, "99"}}, passes,
      {{ointakeclose, 0.0f}, {ocalccorrected, 0}}, {}},
-    {"intakelonesign", valid, {}, {{idintakeclose, "+"}}, passes,
-     {{ointakeclose, 0.0f}, {ocalccorrected, 0}}, {}},
     {"intakeexponentwithoutdigits", valid, {}, {{idintakeclose, "1e"}},
      "Invalid intake close timing", {{ointakeclose, 1.0f}}, {}},
 
@@ -312,13 +305,104 @@ const formcase formcases[] = {
      "Invalid Connecting Rod Length", {{ocalccorrected, 0}}, {}},
     {"rodempty", valid, {}, {{idintakeclose, "30"}}, passes,
      {{orodlength, 0.0f}, {ocalccorrected, 0}, {ocalccompression, 1}}, {}},
-    {"rodlonepoint", valid, {}, {{idintakeclose, "30"}, {idrodlength, "."}}, passes,
-     {{orodlength, 0.0f}, {ocalccorrected, 0}}, {}},
     // The 3.600 stroke is the float just below 3.6; three of it fall short of the float 10.8.
     {"rodonshortstrokepreset", valid, {301}, {{idintakeclose, "30"}, {idrodlength, "3.6"}},
      passes, {{ocalccorrected, 1}}, {}},
     {"rodthreeshortstrokes", valid, {301}, {{idintakeclose, "30"}, {idrodlength, "10.8"}},
      "Invalid Connecting Rod Length", {}, {}},
+
+    // What a field's text is: blank (empty or blanks only); a number, perhaps with a unit
+    // after it; or not a number, which a rest holding a digit makes too ("3,875" is no 3).
+    // Blank and not a number, field by field; the bore, stroke, chamber and one-inch-down
+    // fields give their out-of-range message for both.
+    {"boreblanks", valid, {idboreother}, {{idborefield, "   "}}, "Invalid bore size", {}, {}},
+    {"borecomma", valid, {idboreother}, {{idborefield, "3,875"}}, "Invalid bore size", {}, {}},
+    {"boresecondpoint", valid, {idboreother}, {{idborefield, "3.8.75"}}, "Invalid bore size",
+     {}, {}},
+    {"borehexdigits", valid, {idboreother}, {{idborefield, "4.0x1"}}, "Invalid bore size", {},
+     {}},
+    {"borewithunit", valid, {idboreother}, {{idborefield, "3.875in"}}, passes,
+     {{obore, 3.875f}}, {}},
+    {"borewithspacedunit", valid, {idboreother}, {{idborefield, " 3.875 in"}}, passes,
+     {{obore, 3.875f}}, {}},
+    {"strokeblank", valid, {idstrokeother}, {{idstrokefield, ""}}, "Invalid stroke length",
+     {}, {}},
+    {"strokecomma", valid, {idstrokeother}, {{idstrokefield, "4,25"}}, "Invalid stroke length",
+     {}, {}},
+    {"strokelonepoint", valid, {idstrokeother}, {{idstrokefield, "."}},
+     "Invalid stroke length", {}, {}},
+    {"chamberblank", valid, {idchamberother}, {}, "Invalid chamber volume", {}, {}},
+    {"chamberletters", valid, {idchamberother}, {{idchamberfield, "x"}},
+     "Invalid chamber volume", {}, {}},
+    {"chambercomma", valid, {idchamberother}, {{idchamberfield, "85,9"}},
+     "Invalid chamber volume", {}, {}},
+    {"chamberwithunit", valid, {idchamberother}, {{idchamberfield, "85cc"}}, passes,
+     {{ochamber, 85.0f}}, {}},
+    {"inchdownblank", valid, {idinchdownvolume}, {}, "Invalid 1 down volume", {}, {}},
+    {"inchdownletters", valid, {idinchdownvolume}, {{idinchdownfield, "o150"}},
+     "Invalid 1 down volume", {}, {}},
+    {"inchdownwithunit", valid, {idinchdownvolume}, {{idinchdownfield, "150 cc"}}, passes,
+     {{odome, 43.256649f}}, {}},
+    // The dome field: blank is a flat top, blanks too; anything else must be a number.
+    {"domeblanksflattop", valid, {}, {{iddomefield, "  "}}, passes, {{odome, 0.0f}}, {}},
+    {"domeletters", valid, {}, {{iddomefield, "x"}}, "Invalid dome volume", {}, {}},
+    {"domecomma", valid, {}, {{iddomefield, "5,5"}}, "Invalid dome volume", {}, {}},
+    {"domeinfinityword", valid, {}, {{iddomefield, "inf"}}, "Invalid dome volume", {}, {}},
+    {"domewithunit", valid, {}, {{iddomefield, "5cc"}}, passes, {{odome, 5.0f}}, {}},
+    // The piston height fields: a message without a figure, for no height was read.
+    {"belowblank", valid, {idheightbelow}, {}, "Invalid piston height", {}, {}},
+    {"belowletters", valid, {idheightbelow}, {{idheightbelowfield, "o.030"}},
+     "Invalid piston height", {}, {}},
+    {"aboveblank", valid, {idheightabove}, {}, "Invalid piston height", {}, {}},
+    {"abovecomma", valid, {idheightabove}, {{idheightabovefield, "0,01"}},
+     "Invalid piston height", {}, {}},
+    {"abovewithunit", valid, {idheightabove}, {{idheightabovefield, ".010in"}}, passes,
+     {{opistonheight, -0.01f}}, {}},
+    // The gasket bore: blank is the bore, written in and used; not a number is not written
+    // over and is refused at the second look, after the stroke and the height.
+    {"gasketblanksraised", valid, {}, {{idgasketbore, "  "}}, passes, {{ogasketid, 3.875f}},
+     {{idgasketbore, "3.875"}}},
+    {"gasketletterskept", valid, {}, {{idgasketbore, "x"}}, "Invalid gasket bore size", {},
+     {{idgasketbore, "x"}}},
+    {"gasketcommakept", valid, {}, {{idgasketbore, "3,9"}}, "Invalid gasket bore size", {},
+     {{idgasketbore, "3,9"}}},
+    {"gasketlettersafterstroke", fresh, {204}, {{idgasketbore, "x"}},
+     "You must specify a stroke length", {}, {{idgasketbore, "x"}}},
+    {"gasketlettersafterheight", valid, {idheightbelow},
+     {{idgasketbore, "x"}, {idheightbelowfield, "0.5"}}, "Invalid piston height 0.50", {},
+     {{idgasketbore, "x"}}},
+    {"gasketwithunit", valid, {}, {{idgasketbore, "3.9 in"}}, passes, {{ogasketid, 3.9f}},
+     {{idgasketbore, "3.9 in"}}},
+    // The gasket thickness: blank and not a number alike; a first press has no thickness
+    // to fall back on.
+    {"thicknessblank", valid, {}, {{idgasketthickness, ""}}, "Invalid gasket thickness", {},
+     {}},
+    {"thicknessletters", valid, {}, {{idgasketthickness, "abc"}}, "Invalid gasket thickness",
+     {}, {}},
+    {"thicknesswithunit", valid, {}, {{idgasketthickness, ".030in"}}, passes,
+     {{ogasketthickness, 0.030f}}, {}},
+    // The intake closing: blank (blanks too) is no corrected ratio; not a number is refused.
+    {"intakeblanks", valid, {}, {{idintakeclose, "  "}, {idrodlength, "99"}}, passes,
+     {{ointakeclose, 0.0f}, {ocalccorrected, 0}}, {}},
+    {"intakelonesign", valid, {}, {{idintakeclose, "+"}}, "Invalid intake close timing",
+     {{ocalccorrected, 0}}, {}},
+    {"intakeletters", valid, {}, {{idintakeclose, "abc"}}, "Invalid intake close timing",
+     {{ocalccorrected, 0}}, {}},
+    {"intakecomma", valid, {}, {{idintakeclose, "30,5"}, {idrodlength, "8"}},
+     "Invalid intake close timing", {}, {}},
+    {"intakedegreesign", valid, {}, {{idintakeclose, "30\xb0"}, {idrodlength, "8"}}, passes,
+     {{ointakeclose, 30.0f}, {ocalccorrected, 1}}, {}},
+    // The rod length, read only after a closing: blank stops after the static ratio.
+    {"rodblanks", valid, {}, {{idintakeclose, "30"}, {idrodlength, "   "}}, passes,
+     {{orodlength, 0.0f}, {ocalccorrected, 0}}, {}},
+    {"rodlonepoint", valid, {}, {{idintakeclose, "30"}, {idrodlength, "."}},
+     "Invalid Connecting Rod Length", {{ocalccorrected, 0}}, {}},
+    {"rodcomma", valid, {}, {{idintakeclose, "30"}, {idrodlength, "7,44"}},
+     "Invalid Connecting Rod Length", {}, {}},
+    {"rodwithunit", valid, {}, {{idintakeclose, "30"}, {idrodlength, "7.440 in"}}, passes,
+     {{orodlength, 7.44f}, {ocalccorrected, 1}}, {}},
+    {"rodlettersnotread", valid, {}, {{idintakeclose, ""}, {idrodlength, "x"}}, passes,
+     {{ocalccorrected, 0}}, {}},
 };
 // clang-format on
 
@@ -347,62 +431,90 @@ INSTANTIATE_TEST_SUITE_P(form, formcasetest, testing::ValuesIn(formcases),
                            return std::string(info.param.name);
                          });
 
-// ---- An unchanged form pressed twice -----------------------------------------------------
-// A field left without a number keeps its quantity from the press before: the height is
-// not negated again and the one-inch-down formula not applied again, so every press of an
-// unchanged form gives the same result.
+// ---- Nothing from an earlier press ------------------------------------------------------
+// A press that stored a value, then the field emptied or spoiled: the later press is that
+// of the form as it now stands, however often it is repeated, never the stored value.
 
-struct repeatcase {
+struct laterpresscase {
   const char* name;
   std::vector<int> clicks;
-  std::vector<fieldentry> first;  // the press that stores the value
-  std::vector<fieldentry> later;  // then the field holds no number
-  observed what;
-  float expected;  // after the first press and every later one
+  std::vector<fieldentry> first;  // the press that stores a value
+  std::vector<fieldentry> later;  // then the field is blank or holds no number
+  const char* message;            // of every later press; nullptr: it passes
+  std::vector<expectation> after;
+  std::vector<fieldentry> shown;
 };
 
-std::ostream& operator<<(std::ostream& out, const repeatcase& c) {
+std::ostream& operator<<(std::ostream& out, const laterpresscase& c) {
   return out << c.name << " (clicks " << c.clicks << ", first " << c.first << ", then " << c.later
              << ")";
 }
 
 // clang-format off
-const repeatcase repeatcases[] = {
-    {"abovedeckemptied", {idheightabove}, {{idheightabovefield, "0.1"}},
-     {{idheightabovefield, ""}}, opistonheight, -0.1f},
-    {"abovedeckletters", {idheightabove}, {{idheightabovefield, "0.1"}},
-     {{idheightabovefield, "x"}}, opistonheight, -0.1f},
-    {"abovedeckoutofrange", {idheightabove}, {{idheightabovefield, "0.5"}},
-     {{idheightabovefield, ""}}, opistonheight, -0.5f},
+const laterpresscase laterpresscases[] = {
+    {"boreemptied", {idboreother}, {{idborefield, "4.000"}}, {{idborefield, ""}},
+     "Invalid bore size", {}, {}},
+    {"borecomma", {idboreother}, {{idborefield, "4.000"}}, {{idborefield, "3,875"}},
+     "Invalid bore size", {}, {}},
+    {"strokeemptied", {idstrokeother}, {{idstrokefield, "4.1"}}, {{idstrokefield, ""}},
+     "Invalid stroke length", {}, {}},
+    {"chamberletters", {idchamberother}, {{idchamberfield, "62"}}, {{idchamberfield, "x"}},
+     "Invalid chamber volume", {}, {}},
+    {"domeblanks", {iddomevolume}, {{iddomefield, "20"}}, {{iddomefield, "  "}}, passes,
+     {{odome, 0.0f}}, {}},
+    {"domeletters", {iddomevolume}, {{iddomefield, "20"}}, {{iddomefield, "x"}},
+     "Invalid dome volume", {}, {}},
     {"inchdownemptied", {idinchdownvolume}, {{idinchdownfield, "150"}},
-     {{idinchdownfield, ""}}, odome, 43.256649f},
+     {{idinchdownfield, ""}}, "Invalid 1 down volume", {}, {}},
     {"inchdownblanks", {idinchdownvolume}, {{idinchdownfield, "150"}},
-     {{idinchdownfield, "   "}}, odome, 43.256649f},
-    {"inchdownoutofrange", {idinchdownvolume}, {{idinchdownfield, "50"}},
-     {{idinchdownfield, ""}}, odome, 143.25665f},
-    {"domeblanks", {iddomevolume}, {{iddomefield, "20"}}, {{iddomefield, "  "}}, odome, 20.0f},
-    {"boreotheremptied", {idboreother}, {{idborefield, "3.7"}}, {{idborefield, ""}}, obore,
-     3.7f},
+     {{idinchdownfield, "   "}}, "Invalid 1 down volume", {}, {}},
+    {"belowdeckemptied", {idheightbelow}, {{idheightbelowfield, "0.1"}},
+     {{idheightbelowfield, ""}}, "Invalid piston height", {}, {}},
+    {"abovedeckletters", {idheightabove}, {{idheightabovefield, "0.1"}},
+     {{idheightabovefield, "x"}}, "Invalid piston height", {}, {}},
+    {"abovedeckoutofrangeemptied", {idheightabove}, {{idheightabovefield, "0.5"}},
+     {{idheightabovefield, ""}}, "Invalid piston height", {}, {}},
+    // A gasket bore over the bore, then the field emptied: the bore, written in again.
+    {"gasketboreemptied", {}, {{idgasketbore, "3.9"}}, {{idgasketbore, ""}}, passes,
+     {{ogasketid, 3.875f}}, {{idgasketbore, "3.875"}}},
+    {"gasketboreletters", {}, {{idgasketbore, "3.9"}}, {{idgasketbore, "x"}},
+     "Invalid gasket bore size", {}, {{idgasketbore, "x"}}},
+    {"thicknessletters", {}, {{idgasketthickness, ".080"}}, {{idgasketthickness, "abc"}},
+     "Invalid gasket thickness", {}, {}},
+    {"thicknessemptied", {}, {{idgasketthickness, ".080"}}, {{idgasketthickness, ""}},
+     "Invalid gasket thickness", {}, {}},
+    {"intakeletters", {}, {{idintakeclose, "30"}, {idrodlength, "7.44"}},
+     {{idintakeclose, "abc"}}, "Invalid intake close timing", {{ocalccorrected, 0}}, {}},
+    {"rodletters", {}, {{idintakeclose, "30"}, {idrodlength, "7.44"}}, {{idrodlength, "x"}},
+     "Invalid Connecting Rod Length", {{ocalccorrected, 0}}, {}},
+    {"rodemptied", {}, {{idintakeclose, "30"}, {idrodlength, "7.44"}}, {{idrodlength, ""}},
+     passes, {{orodlength, 0.0f}, {ocalccorrected, 0}}, {}},
 };
 // clang-format on
 
-class repeattest : public inputform, public testing::WithParamInterface<repeatcase> {};
+class laterpresstest : public inputform, public testing::WithParamInterface<laterpresscase> {};
 
-TEST_P(repeattest, samepresssameresult) {
-  const repeatcase& c = GetParam();
+TEST_P(laterpresstest, takesnothingfromtheearlierpress) {
+  const laterpresscase& c = GetParam();
   startfrom(formstart::validengine);
   apply(c.clicks, c.first);
-  int firststatus = press();
-  std::string firstmessage = quantities.errormessagestring;
-  EXPECT_FLOAT_EQ(observe(c.what), c.expected) << observednames[c.what];
+  press();  // it stores the value, also when its own check refuses it
 
   apply({}, c.later);
   enginequantities second;
   for (int again = 0; again < 2; ++again) {
     SCOPED_TRACE(again == 0 ? "second press" : "third press");
-    EXPECT_EQ(press(), firststatus);
-    EXPECT_EQ(std::string(quantities.errormessagestring), firstmessage);
-    EXPECT_FLOAT_EQ(observe(c.what), c.expected) << observednames[c.what];
+    int status = press();
+    if (c.message == passes) {
+      EXPECT_EQ(status, 0) << "rejected with \"" << quantities.errormessagestring << "\"";
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_STREQ(quantities.errormessagestring, c.message);
+    }
+    for (const expectation& e : c.after)
+      EXPECT_FLOAT_EQ(observe(e.what), e.value) << observednames[e.what];
+    for (const fieldentry& entry : c.shown)
+      EXPECT_EQ(fieldtext(entry.id), entry.text) << "field " << entry.id;
     // From the second press on the form is the same, and so is every quantity and text.
     if (again == 0)
       second = quantities;
@@ -411,80 +523,50 @@ TEST_P(repeattest, samepresssameresult) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(form, repeattest, testing::ValuesIn(repeatcases),
-                         [](const testing::TestParamInfo<repeatcase>& info) {
+INSTANTIATE_TEST_SUITE_P(form, laterpresstest, testing::ValuesIn(laterpresscases),
+                         [](const testing::TestParamInfo<laterpresscase>& info) {
                            return std::string(info.param.name);
                          });
 
-// ---- What persists from one press to the next --------------------------------------------
-// Persistence is the point here: each test presses several times on one run's quantities.
+// ---- Across presses -----------------------------------------------------------------------
 
-using persistence = inputform;
+using acrosspresses = inputform;
 
-TEST_F(persistence, emptyotherborekeepstheearlierbore) {
+// A piston height group with no button chosen (a build written by hand can leave it so)
+// is a flush piston, as on a new form, not the height of the press before.
+TEST_F(acrosspresses, noheightbuttonisaflushpiston) {
   startfrom(formstart::validengine);
-  ASSERT_EQ(press(), 0);
-  click(idboreother);
+  apply({idheightabove}, {{idheightabovefield, "0.1"}});
+  ASSERT_EQ(press(), 0) << quantities.errormessagestring;
+  ASSERT_EQ(quantities.pistonheight, -0.1f);
+  CheckRadioButton(dialog, idheightzero, idheightabove, 0);
+  ASSERT_EQ(IsDlgButtonChecked(dialog, idheightabove), static_cast<UINT>(BST_UNCHECKED));
   EXPECT_EQ(press(), 0) << quantities.errormessagestring;
-  EXPECT_EQ(quantities.bore, 3.875f);
+  EXPECT_EQ(quantities.pistonheight, 0.0f);
 }
 
-TEST_F(persistence, failedpresskeepswhatitstored) {
-  apply({idboreother, idstrokeother, iddomevolume, idchamberother},
-        {{idborefield, "3.7"}, {idstrokefield, "4.1"}, {idchamberfield, "5"}});
-  ASSERT_EQ(press(), 1);
-  EXPECT_STREQ(quantities.errormessagestring, "Invalid chamber volume");
-  EXPECT_EQ(quantities.bore, 3.7f);
-  EXPECT_EQ(quantities.stroke, 4.1f);
-  EXPECT_EQ(quantities.chamber, 5.0f);
-  EXPECT_EQ(quantities.calccompression, 1);
-
-  // The emptied bore and stroke fields supply nothing: the failed press's values hold.
-  apply({}, {{idborefield, ""}, {idstrokefield, ""}, {idchamberfield, "80"}});
-  EXPECT_EQ(press(), 0) << quantities.errormessagestring;
-  EXPECT_EQ(quantities.bore, 3.7f);
-  EXPECT_EQ(quantities.stroke, 4.1f);
-  EXPECT_EQ(quantities.chamber, 80.0f);
-}
-
-TEST_F(persistence, emptiedgasketfieldisnotrefilled) {
+// The emptied gasket bore field is the bore on every press, also after a wider one.
+TEST_F(acrosspresses, emptiedgasketfieldisrefilledwiththebore) {
   startfrom(formstart::validengine);
   settext(idgasketbore, "3.9");
   ASSERT_EQ(press(), 0);
   settext(idgasketbore, "");
+  click(idboreother);
+  settext(idborefield, "3.5625");
   EXPECT_EQ(press(), 0) << quantities.errormessagestring;
-  EXPECT_EQ(fieldtext(idgasketbore), "");
-  EXPECT_EQ(quantities.gasketid, 3.9f);
+  EXPECT_EQ(fieldtext(idgasketbore), "3.563");
+  EXPECT_EQ(quantities.gasketid, 3.563f);
 }
 
-TEST_F(persistence, emptydomefieldiszerobutblanksarenot) {
-  startfrom(formstart::validengine);
-  settext(iddomefield, "20");
-  ASSERT_EQ(press(), 0);
-  settext(iddomefield, "   ");
-  ASSERT_EQ(press(), 0);
-  EXPECT_EQ(quantities.dome, 20.0f);
-  settext(iddomefield, "");
-  ASSERT_EQ(press(), 0);
-  EXPECT_EQ(quantities.dome, 0.0f);
-}
-
-TEST_F(persistence, rodisreadonlywithanintakeclosing) {
+TEST_F(acrosspresses, rodisreadonlywithanintakeclosing) {
   startfrom(formstart::validengine);
   apply({}, {{idintakeclose, "30"}, {idrodlength, "7.44"}});
   ASSERT_EQ(press(), 0);
   EXPECT_EQ(quantities.rodlength, 7.44f);
 
-  // Without an intake closing the rod field is neither read nor cleared.
+  // Without an intake closing the rod field is neither read nor checked.
   apply({}, {{idintakeclose, ""}, {idrodlength, "99"}});
   ASSERT_EQ(press(), 0) << quantities.errormessagestring;
-  EXPECT_EQ(quantities.calccorrected, 0);
-  EXPECT_EQ(quantities.rodlength, 7.44f);
-
-  // An intake field with text but no number starts again from "not given".
-  apply({}, {{idintakeclose, "abc"}, {idrodlength, "7.44"}});
-  ASSERT_EQ(press(), 0);
-  EXPECT_EQ(quantities.intakeclose, 0.0f);
   EXPECT_EQ(quantities.calccorrected, 0);
 
   // With an intake closing but an empty rod field, the rod is 0 and not kept.

@@ -152,6 +152,10 @@ unsigned pick(std::mt19937& random, unsigned count) {
   return static_cast<unsigned>(random() % count);
 }
 
+std::string soundfieldtext(std::mt19937& random, int field) {
+  return plausiblefigure(random, field, false);
+}
+
 std::string randomfieldtext(std::mt19937& random, int field) {
   switch (pick(random, 8)) {
     case 0:

@@ -350,8 +350,9 @@ TEST(randomsessions, everyboxkeepsthepromise) {
   // the builds or the Tools dialogs would pass while testing nothing of them.
   EXPECT_GT(roundtrips, 0);
   for (const char* outcome : {"Save changes to ...?", "could not open ...", "could not save ...",
-                              "Invalid target ratio", "Invalid elevation",
-                              "Invalid intake duration",
+                              "Enter a target ratio from 1.5 to 30",
+                              "Enter an elevation from -1000 to 15000 ft",
+                              "Enter an intake duration from 180 to 360 degrees",
                               "Enter a dome option, a chamber and the rod length for the chart"})
     EXPECT_GT(outcomes[outcome], 0) << outcome;
 }

@@ -40,10 +40,18 @@ const altitudecase altitudecases[] = {
      "Cranking Compression at -1000 ft = 214.8psi (sea level 207.2psi)"},
     {"Highest", typical, "15000",
      "Cranking Compression at 15000 ft = 116.9psi (sea level 207.2psi)"},
-    {"TooLow", typical, "-1000.1", "Invalid elevation"},
-    {"TooHigh", typical, "15000.1", "Invalid elevation"},
-    {"NoNumber", typical, "high", "Invalid elevation"},
-    {"Empty", typical, "", "Invalid elevation"},
+    {"TooLow", typical, "-1000.1", "Enter an elevation from -1000 to 15000 ft"},
+    {"TooHigh", typical, "15000.1", "Enter an elevation from -1000 to 15000 ft"},
+    {"NoNumber", typical, "high", "Enter an elevation from -1000 to 15000 ft"},
+    // Read as the form reads a field: a comma is no thousands separator, a unit may follow.
+    {"ThousandsComma", typical, "4,600", "Enter an elevation from -1000 to 15000 ft"},
+    {"WithUnit", typical, "4600 ft",
+     "Cranking Compression at 4600 ft = 175.0psi (sea level 207.2psi)"},
+    // Sea level shown without a sign, however it was typed or rounded.
+    {"NegativeZero", typical, "-0", "Cranking Compression at 0 ft = 207.2psi (sea level 207.2psi)"},
+    {"JustBelowSeaLevel", typical, "-0.4",
+     "Cranking Compression at 0 ft = 207.2psi (sea level 207.2psi)"},
+    {"Empty", typical, "", "Enter an elevation from -1000 to 15000 ft"},
     // The form's own step and calculation come first; then a corrected ratio is needed.
     {"FormsMessageFirst", "click 204\nclick 305\nclick 400\nclick 505\ntype 800 95\n", "high",
      "Invalid intake close timing"},

@@ -32,14 +32,16 @@ const intakecase intakecases[] = {
     // The duration: 180 to 360 degrees, and a number.
     {"DurationShortest", "180", "100", "Intake closes at 10.0 degrees ABDC"},
     {"DurationLongest", "360", "80", "Intake closes at 80.0 degrees ABDC"},
-    {"DurationTooShort", "179.9", "106", "Invalid intake duration"},
-    {"DurationTooLong", "360.1", "106", "Invalid intake duration"},
-    {"DurationEmpty", "", "106", "Invalid intake duration"},
+    {"DurationTooShort", "179.9", "106", "Enter an intake duration from 180 to 360 degrees"},
+    {"DurationTooLong", "360.1", "106", "Enter an intake duration from 180 to 360 degrees"},
+    {"DurationEmpty", "", "106", "Enter an intake duration from 180 to 360 degrees"},
+    {"DurationComma", "250,5", "106", "Enter an intake duration from 180 to 360 degrees"},
+    {"DurationWithUnit", "250 deg", "106", "Intake closes at 51.0 degrees ABDC"},
     // The centerline: 80 to 140 degrees, and a number; checked after the duration.
-    {"CenterlineTooEarly", "250", "79.9", "Invalid intake centerline"},
-    {"CenterlineTooLate", "250", "140.1", "Invalid intake centerline"},
-    {"CenterlineNoNumber", "250", "x", "Invalid intake centerline"},
-    {"BothWrong", "1", "1", "Invalid intake duration"},
+    {"CenterlineTooEarly", "250", "79.9", "Enter an intake centerline from 80 to 140 degrees"},
+    {"CenterlineTooLate", "250", "140.1", "Enter an intake centerline from 80 to 140 degrees"},
+    {"CenterlineNoNumber", "250", "x", "Enter an intake centerline from 80 to 140 degrees"},
+    {"BothWrong", "1", "1", "Enter an intake duration from 180 to 360 degrees"},
     // The closing, as the form's field will read the figure: 10 to 90 degrees.
     {"ClosingRoundsUpToTheLimit", "180", "99.96", "Intake closes at 10.0 degrees ABDC"},
     {"ClosingTooEarly", "180", "99.9", "Intake closing 9.9 is outside 10 to 90 degrees ABDC"},

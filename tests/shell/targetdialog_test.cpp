@@ -205,10 +205,11 @@ const targetcheck targetchecks[] = {
     {"NoChamber", "click 204\nclick 305\nclick 400\n", "10",
      "Enter a dome option and a chamber to solve for a ratio"},
     // Then the target: 1.5 to 30, and a number.
-    {"TargetTooLow", typical, "1.49", "Invalid target ratio"},
-    {"TargetTooHigh", typical, "30.01", "Invalid target ratio"},
-    {"TargetNoNumber", typical, "ten", "Invalid target ratio"},
-    {"TargetEmpty", typical, "", "Invalid target ratio"},
+    {"TargetTooLow", typical, "1.49", "Enter a target ratio from 1.5 to 30"},
+    {"TargetTooHigh", typical, "30.01", "Enter a target ratio from 1.5 to 30"},
+    {"TargetNoNumber", typical, "ten", "Enter a target ratio from 1.5 to 30"},
+    {"TargetEmpty", typical, "", "Enter a target ratio from 1.5 to 30"},
+    {"TargetComma", typical, "10,5", "Enter a target ratio from 1.5 to 30"},
 };
 
 class targetcheckorder : public testing::TestWithParam<targetcheck> {};

@@ -64,6 +64,7 @@ const fixedmessage fixedmessages[] = {
     {"Invalid dome volume", 5},
     {"Invalid 1 down volume", 5},
     {"Invalid chamber volume", 6},
+    {"Invalid piston height", 7},
     {"Invalid gasket bore size", 8},
     {"Invalid gasket thickness", 9},
     {"Invalid intake close timing", 10},
@@ -311,13 +312,13 @@ struct toolmessage {
   int needscorrected;   // 1: needs calccorrected 1 (and a static ratio); -1: either
 };
 const toolmessage toolmessages[] = {
-    {"Intake Closing from Cam Card", "Invalid intake duration", -1, -1},
-    {"Intake Closing from Cam Card", "Invalid intake centerline", -1, -1},
+    {"Intake Closing from Cam Card", "Enter an intake duration from 180 to 360 degrees", -1, -1},
+    {"Intake Closing from Cam Card", "Enter an intake centerline from 80 to 140 degrees", -1, -1},
     {"Target Compression", "Enter a dome option and a chamber to solve for a ratio", 0, -1},
-    {"Target Compression", "Invalid target ratio", 1, -1},
+    {"Target Compression", "Enter a target ratio from 1.5 to 30", 1, -1},
     {"Cranking Compression at Altitude",
      "Enter the intake closing and rod length for cranking pressure", -1, 0},
-    {"Cranking Compression at Altitude", "Invalid elevation", 1, 1},
+    {"Cranking Compression at Altitude", "Enter an elevation from -1000 to 15000 ft", 1, 1},
 };
 const char intakeclosingprefix[] = "Intake closing ";
 const char intakeclosingsuffix[] = " is outside 10 to 90 degrees ABDC";
@@ -365,6 +366,31 @@ boxverdict judgetoolmessage(const shownmessagebox& box, const std::string& tool,
   return {outcome, verdict.fault};
 }
 
+// A Work Out or Solve that fails leaves no answer standing and nothing to Use.
+struct toolanswer {
+  const char* tool;
+  int answer;
+  int use;  // 0: the dialog has no Use
+};
+const toolanswer toolanswers[] = {
+    {intaketool, idintakeanswer, idintakeuse},
+    {"Target Compression", idtargetanswer, idtargetuse},
+    {"Cranking Compression at Altitude", idaltitudeanswer, 0},
+};
+
+std::string answercleared(HWND tool, const std::string& caption) {
+  for (const toolanswer& t : toolanswers) {
+    if (caption != t.tool) continue;
+    char answer[512];
+    GetDlgItemTextA(tool, t.answer, answer, sizeof answer);
+    if (answer[0] != '\0')
+      return std::string("an answer stands beside the message: \"") + answer + "\"";
+    if (t.use != 0 && IsWindowEnabled(GetDlgItem(tool, t.use)))
+      return "Use is enabled beside the message";
+  }
+  return "";
+}
+
 boxverdict judgetoolbox(const shownmessagebox& box, HWND dialog, const presssnapshot& before) {
   const std::string tool = captionof(box.owner);
   boxverdict verdict;
@@ -377,6 +403,7 @@ boxverdict judgetoolbox(const shownmessagebox& box, HWND dialog, const presssnap
     verdict = judgeerror(box, before);
   else
     verdict = judgetoolmessage(box, tool, before);
+  if (verdict.fault.empty()) verdict.fault = answercleared(box.owner, tool);
   if (verdict.fault.empty()) verdict.fault = formkept(before, snapshotpress(dialog));
   return verdict;
 }

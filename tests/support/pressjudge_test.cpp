@@ -268,14 +268,16 @@ void nothing(shownmessagebox*, presssnapshot*) {}
 
 const toolboxcase toolboxcases[] = {
     // Sound boxes: the dialog's own messages, and the form's over the dialogs that run it.
-    {"targetratio", idtargettool, "Invalid target ratio", nothing, ""},
-    {"elevation", idaltitudetool, "Invalid elevation", nothing, ""},
-    {"intakeduration", idintaketool, "Invalid intake duration", nothing, ""},
+    {"targetratio", idtargettool, "Enter a target ratio from 1.5 to 30", nothing, ""},
+    {"elevation", idaltitudetool, "Enter an elevation from -1000 to 15000 ft", nothing, ""},
+    {"intakeduration", idintaketool, "Enter an intake duration from 180 to 360 degrees", nothing,
+     ""},
     {"closingoutside", idintaketool, "Intake closing 9.9 is outside 10 to 90 degrees ABDC",
      nothing, ""},
     {"formsmessage", idtargettool, "Invalid gasket thickness", nothing, ""},
     // The message must be the dialog's and fit what the form gave.
-    {"intakemessageovertarget", idtargettool, "Invalid intake duration", nothing, "not one of"},
+    {"intakemessageovertarget", idtargettool, "Enter an intake duration from 180 to 360 degrees",
+     nothing, "not one of"},
     {"closinginside", idintaketool, "Intake closing 45.0 is outside 10 to 90 degrees ABDC",
      nothing, "not one of"},
     {"nodomewithratio", idtargettool, "Enter a dome option and a chamber to solve for a ratio",
@@ -284,15 +286,26 @@ const toolboxcase toolboxcases[] = {
      "Enter the intake closing and rod length for cranking pressure", nothing,
      "does not fit the flags"},
     // The intake dialog touches no engine quantity; the others leave sound results.
-    {"intakechangedengine", idintaketool, "Invalid intake centerline",
+    {"intakechangedengine", idintaketool, "Enter an intake centerline from 80 to 140 degrees",
      [](shownmessagebox*, presssnapshot* before) { before->quantities.bore = 3.5f; },
      "changed the engine"},
-    {"altitudewithoutresults", idaltitudetool, "Invalid elevation",
+    {"altitudewithoutresults", idaltitudetool, "Enter an elevation from -1000 to 15000 ft",
      [](shownmessagebox*, presssnapshot*) { quantities.answerstring[0] = 'X'; },
      "after the form's calculation"},
-    {"toolcaption", idtargettool, "Invalid target ratio",
+    // A failed Work Out or Solve leaves no earlier answer beside its message.
+    {"answerleftstanding", idaltitudetool, "Enter an elevation from -1000 to 15000 ft",
+     [](shownmessagebox* b, presssnapshot*) {
+       SetDlgItemTextA(b->owner, idaltitudeanswer, "Cranking Compression at 0 ft = 207.2psi");
+     },
+     "an answer stands"},
+    {"useleftenabled", idtargettool, "Enter a target ratio from 1.5 to 30",
+     [](shownmessagebox* b, presssnapshot*) {
+       EnableWindow(GetDlgItem(b->owner, idtargetuse), TRUE);
+     },
+     "Use is enabled"},
+    {"toolcaption", idtargettool, "Enter a target ratio from 1.5 to 30",
      [](shownmessagebox* b, presssnapshot*) { b->caption = "Target"; }, "captioned"},
-    {"toolwithouticon", idtargettool, "Invalid target ratio",
+    {"toolwithouticon", idtargettool, "Enter a target ratio from 1.5 to 30",
      [](shownmessagebox* b, presssnapshot*) { b->type = MB_OK; }, "error icon"},
 };
 

@@ -225,7 +225,7 @@ TEST(qttoolerrors, AnErrorBoxComesOverTheDialogWhichKeepsItsText) {
   });
   EXPECT_EQ(error.caption, QStringLiteral("Error"));
   EXPECT_EQ(error.icon, QMessageBox::Critical);
-  EXPECT_EQ(error.text, QStringLiteral("Invalid intake duration"));
+  EXPECT_EQ(error.text, QStringLiteral("Enter an intake duration from 180 to 360 degrees"));
 }
 
 // Use writes into the form as the operator would, and the form's field shows it.
