@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -96,6 +97,36 @@ std::string lineat(const std::vector<std::string>& lines, std::size_t number) {
   return number <= lines.size() ? "\"" + lines[number - 1] + "\"" : "(the output ends)";
 }
 
+// Where each session plays: the fuzzers' folder of builds copied into a folder on the disk.
+// The fuzzers keep theirs in memory (/dev/shm), whose folders Wine's file dialog does not
+// recognise as folders, where the system's dialog would open them.
+const std::string& sessionfolder() {
+  static const std::string folder = [] {
+    std::error_code error;
+    std::string pattern = std::filesystem::temp_directory_path(error).string();
+    if (error) pattern = "/tmp";
+    pattern += "/compcalc-sessions-XXXXXX";
+    if (mkdtemp(&pattern[0]) == nullptr) std::abort();  // nowhere to play
+    return pattern;
+  }();
+  return folder;
+}
+
+void freshsessionfolder() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(sessionfolder(), error))
+    fs::remove_all(entry.path(), error);
+  resetscratchfolder();
+  fs::copy(scratchfolder(), sessionfolder(),
+           fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+}
+
+void removesessionfolder() {
+  std::error_code error;
+  std::filesystem::remove_all(sessionfolder(), error);
+}
+
 std::string scriptof(unsigned long seed, int lines) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
   return randomscript(random, lines);
@@ -107,8 +138,8 @@ bool compare(const settings& chosen, unsigned long seed) {
   std::vector<std::string> printed;
   std::vector<std::vector<std::string>> outputs;
   for (const runner& each : chosen.runners) {
-    resetscratchfolder();
-    printed.push_back(playscript(each.command, script, scratchfolder(), chosen.timeout));
+    freshsessionfolder();
+    printed.push_back(playscript(each.command, script, sessionfolder(), chosen.timeout));
     outputs.push_back(splitlines(printed.back()));
   }
   bool same = true;
@@ -150,6 +181,7 @@ int main(int argc, char** argv) {
     std::fputs(scriptof(chosen.seed, chosen.lines).c_str(), stdout);
     return 0;
   }
+  std::atexit(removesessionfolder);
   long differing = 0;
   for (long i = 0; i < chosen.sessions; ++i)
     if (!compare(chosen, chosen.seed + static_cast<unsigned long>(i))) ++differing;
