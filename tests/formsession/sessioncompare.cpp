@@ -181,10 +181,10 @@ int main(int argc, char** argv) {
     std::fputs(scriptof(chosen.seed, chosen.lines).c_str(), stdout);
     return 0;
   }
-  std::atexit(removesessionfolder);
   long differing = 0;
   for (long i = 0; i < chosen.sessions; ++i)
     if (!compare(chosen, chosen.seed + static_cast<unsigned long>(i))) ++differing;
+  removesessionfolder();
   std::printf("%ld of %ld sessions of %d lines differ (seeds %lu to %lu)\n", differing,
               chosen.sessions, chosen.lines, chosen.seed,
               chosen.seed + static_cast<unsigned long>(chosen.sessions) - 1);
