@@ -15,9 +15,20 @@ void append(boundedtext& text, const char* piece) {
   for (; *piece != '\0'; ++piece) appendchar(text, *piece);
 }
 
+bool continuationbyte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 void appendchar(boundedtext& text, char c) {
+  if (text.cut) return;
   if (text.length + 1 >= text.capacity) {
     text.cut = true;
+    // A UTF-8 character is never left in halves: the bytes of it that went in go again.
+    if (!continuationbyte(c)) return;
+    while (text.length > 0 && continuationbyte(text.out[text.length - 1])) --text.length;
+    if (text.length > 0 && static_cast<unsigned char>(text.out[text.length - 1]) >= 0xC0)
+      --text.length;
+    text.out[text.length] = '\0';
     return;
   }
   text.out[text.length++] = c;

@@ -1,6 +1,7 @@
 // Text put together in a buffer of fixed capacity, for the program's messages and files:
-// what does not fit is cut and the buffer always ends in a terminator, so nothing can
-// overrun it, and no allocation (or exception) is ever needed.
+// what does not fit is cut, only where a UTF-8 character ends, and the buffer always ends
+// in a terminator, so nothing can overrun it, and no allocation (or exception) is ever
+// needed.
 #pragma once
 #include <cstddef>
 

@@ -23,7 +23,11 @@ bool operator==(const build& a, const build& b) {
 
 void settext(build* b, int setting, const char* text) {
   std::size_t length = std::strlen(text);
-  if (length >= sizeof b->text[setting]) length = sizeof b->text[setting] - 1;
+  if (length >= sizeof b->text[setting]) {
+    // Cut where a UTF-8 character ends: a later byte of one is 10xxxxxx.
+    length = sizeof b->text[setting] - 1;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  }
   std::memcpy(b->text[setting], text, length);
   b->text[setting][length] = '\0';
 }

@@ -100,22 +100,55 @@ std::size_t commentstart(const line& l) {
   return l.length;
 }
 
+// The length of the UTF-8 sequence of one character at text[at], 0 where there is none
+// (a stray byte, a sequence cut short, an overlong form or a surrogate).
+std::size_t utf8length(const char* text, std::size_t length, std::size_t at) {
+  unsigned char lead = static_cast<unsigned char>(text[at]);
+  std::size_t count = lead >= 0xC2 && lead < 0xE0   ? 2
+                      : lead >= 0xE0 && lead < 0xF0 ? 3
+                      : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                    : 0;
+  if (count == 0 || at + count > length) return 0;
+  for (std::size_t i = 1; i < count; ++i)
+    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+  unsigned char second = static_cast<unsigned char>(text[at + 1]);
+  bool shortest = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xF0 && second < 0x90);
+  bool character = !(lead == 0xED && second >= 0xA0) && !(lead == 0xF4 && second >= 0x90);
+  return shortest && character ? count : 0;
+}
+
+void appendescapes(boundedtext& out, const char* bytes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    append(out, "\\x");
+    appendchar(out, hexdigits[c >> 4]);
+    appendchar(out, hexdigits[c & 0xF]);
+  }
+}
+
 // Control characters may stand nowhere (a tab is a blank); bytes above 0x7F only in a
-// comment, where a person may have written in their own language.
+// comment, where a person may have written in their own language. A character outside
+// ASCII elsewhere is named, with the escapes that write it in a text.
 bool checkbytes(line& l) {
   std::size_t comment = commentstart(l);
   for (std::size_t i = 0; i < l.length; ++i) {
     unsigned char c = static_cast<unsigned char>(l.text[i]);
     bool control = (c < 0x20 && c != '\t') || c == 0x7F;
     if (!control && !(c >= 0x80 && i < comment)) continue;
-    append(l.what, "a stray byte ");
-    appendhexbyte(l.what, c);
-    if (!control) {
-      append(l.what, " (in a text, write it as \\x");
-      appendchar(l.what, hexdigits[c >> 4]);
-      appendchar(l.what, hexdigits[c & 0xF]);
-      appendchar(l.what, ')');
+    std::size_t character = control ? 0 : utf8length(l.text, l.length, i);
+    if (character > 0) {
+      append(l.what, "a character outside ASCII, \"");
+      append(l.what, l.text + i, character);
+      append(l.what, "\" (in a text, write it as ");
+    } else {
+      append(l.what, "a stray byte ");
+      appendhexbyte(l.what, c);
+      if (control) return false;
+      append(l.what, " (in a text, write it as ");
+      character = 1;
     }
+    appendescapes(l.what, l.text + i, character);
+    appendchar(l.what, ')');
     return false;
   }
   return true;
@@ -140,8 +173,11 @@ bool readsignature(line& l) {
   boundedtext format = startbounded(ours, sizeof ours);
   appendnumber(format, buildformat);
   if (matches(ours, number, digits)) return true;
+  // A number too long for a box shows its beginning.
+  constexpr std::size_t showndigits = 24;
   append(l.what, "a build of format ");
-  append(l.what, number, digits);
+  append(l.what, number, digits < showndigits ? digits : showndigits);
+  if (digits > showndigits) append(l.what, "...");
   append(l.what, ", newer than this program reads (format ");
   appendnumber(l.what, buildformat);
   appendchar(l.what, ')');
@@ -212,10 +248,13 @@ bool readescape(line& l, const buildsetting& setting, boundedtext& text) {
     l.at += 3;
     return true;
   }
-  append(l.what, "unknown escape ");
-  appendquoted(l.what, l.text + l.at - 1, l.atend() ? 1 : 2);
-  append(l.what, " in the text of ");
+  append(l.what, c == 'x' ? "\"\\x\" in the text of " : "unknown escape ");
+  if (c != 'x') {
+    appendquoted(l.what, l.text + l.at - 1, l.atend() ? 1 : 2);
+    append(l.what, " in the text of ");
+  }
   append(l.what, setting.name);
+  if (c == 'x') append(l.what, " must be followed by two hexadecimal digits");
   return false;
 }
 
@@ -346,11 +385,11 @@ bool readbuildtext(const char* data, std::size_t size, build* b, buildtexterror*
   int number = 0;
   do {
     ++number;
+    // A line ends in LF, CRLF or CR alone, as each kind of editor writes.
     std::size_t end = at;
-    while (end < size && data[end] != '\n') ++end;
+    while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
     line l{data + at, end - at, 0, startbounded(error->what, sizeof error->what)};
-    if (l.length > 0 && l.text[l.length - 1] == '\r') --l.length;  // CRLF reads as LF
-    at = end + 1;
+    at = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
     bool good = number == 1 ? readsignature(l) : checkbytes(l);
     if (good && number > 1) {
       l.skipblanks();

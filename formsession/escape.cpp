@@ -1,5 +1,5 @@
-// One escape for every text formsession prints back: a refused line's echo today, the
-// clipboard's text as well once it is printed.
+// One escape for every text formsession prints back: a refused line's echo, the clipboard's
+// text and a field's text.
 #include "formsession/escape.h"
 
 std::string escapedtext(const std::string& text) {

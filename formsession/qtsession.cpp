@@ -47,7 +47,7 @@ void checkwindow(std::FILE* out) {
     if (widget == nullptr) continue;
     bool differs = widget->isEnabled() != control->enabled;
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-      differs = differs || edit->text().toLatin1().toStdString() != control->text;
+      differs = differs || edit->text().toUtf8().toStdString() != control->text;
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
       differs = differs || (button->isCheckable() && button->isChecked() != control->checked);
     if (differs) std::fprintf(out, "window differs from the record of %d\n", control->id);

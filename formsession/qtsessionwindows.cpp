@@ -60,8 +60,8 @@ void answerbox(QMessageBox* box) {
     clicklater(yes);
     return;
   }
-  printmessagebox(stdout, box->windowTitle().toLatin1().constData(),
-                  box->text().toLatin1().constData());
+  printmessagebox(stdout, box->windowTitle().toUtf8().constData(),
+                  box->text().toUtf8().constData());
   std::vector<int> ids;
   for (const boxbutton& b : boxbuttons)
     if (box->button(b.qt) != nullptr) ids.push_back(b.id);

@@ -9,24 +9,78 @@
 
 namespace {
 
-// Puts text on the clipboard as CF_TEXT; false when the clipboard cannot be had.
-bool puttext(const std::string& text) {
+// The clipboard's text format, and a block of it for the text and back. On Windows the
+// clipboard reads 8-bit text in its locale's code page, not in the program's UTF-8: the text
+// goes there, and comes back, as wide text. Our own layer's clipboard holds the bytes.
+#ifdef _WIN32
+constexpr UINT textformat = CF_UNICODETEXT;
+
+HGLOBAL textblock(const std::string& text) {
+  const int count = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+  HGLOBAL block = count > 0 ? GlobalAlloc(GMEM_MOVEABLE, count * sizeof(WCHAR)) : nullptr;
+  void* wide = block != nullptr ? GlobalLock(block) : nullptr;
+  if (wide == nullptr) {
+    if (block != nullptr) GlobalFree(block);
+    return nullptr;
+  }
+  MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, static_cast<WCHAR*>(wide), count);
+  GlobalUnlock(block);
+  return block;
+}
+
+std::string blocktext(HANDLE block) {
+  std::string text;
+  const WCHAR* wide = static_cast<const WCHAR*>(GlobalLock(block));
+  if (wide == nullptr) return text;
+  // Up to the terminator, and never past the block.
+  const SIZE_T most = GlobalSize(block) / sizeof(WCHAR);
+  int length = 0;
+  while (static_cast<SIZE_T>(length) < most && wide[length] != 0) ++length;
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  text.resize(static_cast<size_t>(size));
+  if (size > 0) WideCharToMultiByte(CP_UTF8, 0, wide, length, &text[0], size, nullptr, nullptr);
+  GlobalUnlock(block);
+  return text;
+}
+#else
+constexpr UINT textformat = CF_TEXT;
+
+HGLOBAL textblock(const std::string& text) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  if (block == nullptr) return false;
-  void* bytes = GlobalLock(block);
+  void* bytes = block != nullptr ? GlobalLock(block) : nullptr;
   if (bytes == nullptr) {
-    GlobalFree(block);
-    return false;
+    if (block != nullptr) GlobalFree(block);
+    return nullptr;
   }
   std::memcpy(bytes, text.c_str(), text.size() + 1);
   GlobalUnlock(block);
+  return block;
+}
+
+std::string blocktext(HANDLE block) {
+  std::string text;
+  if (const char* bytes = static_cast<const char*>(GlobalLock(block))) {
+    // Up to the terminator, and never past the block.
+    SIZE_T size = GlobalSize(block);
+    const void* end = std::memchr(bytes, '\0', size);
+    text.assign(bytes, end != nullptr ? static_cast<const char*>(end) - bytes : size);
+    GlobalUnlock(block);
+  }
+  return text;
+}
+#endif
+
+// Puts text on the clipboard; false when the clipboard cannot be had.
+bool puttext(const std::string& text) {
+  HGLOBAL block = textblock(text);
+  if (block == nullptr) return false;
   if (!OpenClipboard(nullptr)) {
     GlobalFree(block);
     return false;
   }
   EmptyClipboard();
   // Once taken, the block is the clipboard's.
-  bool taken = SetClipboardData(CF_TEXT, block) != nullptr;
+  bool taken = SetClipboardData(textformat, block) != nullptr;
   CloseClipboard();
   if (!taken) GlobalFree(block);
   return taken;
@@ -36,15 +90,7 @@ bool puttext(const std::string& text) {
 std::string cliptext() {
   std::string text;
   if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE block = GetClipboardData(CF_TEXT)) {
-    if (const char* bytes = static_cast<const char*>(GlobalLock(block))) {
-      // Up to the terminator, and never past the block.
-      SIZE_T size = GlobalSize(block);
-      const void* end = std::memchr(bytes, '\0', size);
-      text.assign(bytes, end != nullptr ? static_cast<const char*>(end) - bytes : size);
-      GlobalUnlock(block);
-    }
-  }
+  if (HANDLE block = GetClipboardData(textformat)) text = blocktext(block);
   CloseClipboard();
   return text;
 }

@@ -143,7 +143,8 @@ bool show(std::FILE* out, const std::string& what) {
   HWND dialog = addresseddialog();
   GetDlgItemTextA(dialog, id, text, sizeof text);
   int checked = isclass(control, "Button") && IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-  std::fprintf(out, "%d text=\"%s\" enabled=%d checked=%d\n", id, text,
+  // Escaped as the clipboard's text is, so a line break or a quote stays inside the line.
+  std::fprintf(out, "%d text=\"%s\" enabled=%d checked=%d\n", id, escapedtext(text).c_str(),
                IsWindowEnabled(control) ? 1 : 0, checked);
   return true;
 }

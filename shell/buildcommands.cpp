@@ -16,6 +16,10 @@ namespace {
 
 // Room for any path a file dialog or the command line gives, on either platform.
 constexpr std::size_t pathcapacity = 4096;
+// Room for any file's name as the window shows it: 255 UTF-16 units on Windows, up to three
+// bytes each in UTF-8, or 255 bytes on Linux. And for a whole message about the file.
+constexpr std::size_t namecapacity = 1024;
+constexpr std::size_t messagecapacity = namecapacity + buildmessagesize + 128;
 
 WCHAR buildpath[pathcapacity];   // the build last opened or saved; empty while there is none
 build keptbuild;                 // the form as it was then
@@ -35,14 +39,15 @@ void showerror(HWND dialog, const char* text) {
   MessageBoxA(dialog, text, "Error", MB_ICONERROR);
 }
 
-// "could not open NAME: " or "could not save NAME: ", the reason to follow.
+// "could not open NAME: " or "could not save NAME: " ("could not open: " for an empty
+// name), the reason to follow.
 boundedtext startfailure(char* out, std::size_t capacity, const char* doing, LPCWSTR path) {
-  char name[256];
+  char name[namecapacity];
   filedisplayname(path, name, sizeof name);
   boundedtext text = startbounded(out, capacity);
   append(text, "could not ");
   append(text, doing);
-  appendchar(text, ' ');
+  if (name[0] != '\0') appendchar(text, ' ');
   append(text, name);
   append(text, ": ");
   return text;
@@ -69,6 +74,18 @@ void appendfault(boundedtext& text, const fileoutcome& outcome, bool saving) {
       return append(text, " KiB");
     case filefault::toolong:
       return append(text, "the name is too long");
+    case filefault::noname:
+      return append(text, "the file's name is empty");
+    case filefault::foldername:
+      return append(text, "that names a folder, not a file");
+    case filefault::linkloop:
+      return append(text, "too many levels of symbolic links");
+    case filefault::readonlyfile:
+      return append(text, "the file is read-only");
+    case filefault::owner:
+      return append(text,
+                    "the file belongs to another user or group, and a save would take it "
+                    "from them");
     case filefault::none:
     case filefault::other:
       break;
@@ -82,7 +99,7 @@ void appendfault(boundedtext& text, const fileoutcome& outcome, bool saving) {
 void keepbuild(HWND dialog, LPCWSTR path) {
   if (path != buildpath) copypath(buildpath, path);
   keptbuild = readformbuild(dialog);
-  char name[256], caption[320];
+  char name[namecapacity], caption[namecapacity + 64];
   filedisplayname(path, name, sizeof name);
   boundedtext text = startbounded(caption, sizeof caption);
   append(text, name);
@@ -92,7 +109,7 @@ void keepbuild(HWND dialog, LPCWSTR path) {
 }
 
 bool openbuildfile(HWND dialog, LPCWSTR path) {
-  char message[512];
+  char message[messagecapacity];
   boundedtext failure = startfailure(message, sizeof message, "open", path);
   std::size_t size = 0;
   fileoutcome outcome = readwholefile(path, filecontents, sizeof filecontents, &size);
@@ -119,7 +136,7 @@ bool openbuildfile(HWND dialog, LPCWSTR path) {
 }
 
 bool savebuildfile(HWND dialog, LPCWSTR path) {
-  char message[512];
+  char message[messagecapacity];
   boundedtext failure = startfailure(message, sizeof message, "save", path);
   std::size_t length = 0;
   char problem[buildmessagesize];
@@ -181,7 +198,7 @@ void savebuildascommand(HWND dialog) {
 
 bool keepchangesornot(HWND dialog) {
   if (buildpath[0] == 0 || readformbuild(dialog) == keptbuild) return true;
-  char name[256], question[320];
+  char name[namecapacity], question[namecapacity + 32];
   filedisplayname(buildpath, name, sizeof name);
   boundedtext text = startbounded(question, sizeof question);
   append(text, "Save changes to ");
@@ -203,7 +220,7 @@ void openstartbuild(HWND dialog) {
     openbuildfile(dialog, chosenpath);
     return;
   }
-  char message[512];
+  char message[messagecapacity];
   boundedtext failure = startfailure(message, sizeof message, "open", chosenpath);
   append(failure, "the name is too long");
   showerror(dialog, message);

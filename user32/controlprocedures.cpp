@@ -53,6 +53,8 @@ LRESULT controlprocedure(HWND control, UINT message, WPARAM wparam, LPARAM lpara
     case BM_CLICK:
       clickcontrol(control);  // nothing for a control that is no button
       return 0;
+    case BM_GETCHECK:
+      return control->checked ? BST_CHECKED : BST_UNCHECKED;
     case WM_SETTEXT:
       settext(control, reinterpret_cast<const char*>(lparam));
       return TRUE;

@@ -32,10 +32,10 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   bool wasenabled = window->enabled;
   window->enabled = enable != FALSE;
   if (window->enabled != wasenabled) notifychanged(window);
-  // A disabled control cannot keep the focus; it passes on as Tab would take it.
+  // A disabled control cannot keep the focus: the dialog is left with none, as on Win32,
+  // until the operator or the program gives it again (Tab then starts at the first stop).
   HWND dialog = window->parent;
-  if (!window->enabled && dialog && dialog->focus == window)
-    setfocus(dialog, nexttabstop(dialog, window));
+  if (!window->enabled && dialog && dialog->focus == window) setfocus(dialog, nullptr);
   return wasenabled ? FALSE : TRUE;
 }
 

@@ -5,6 +5,8 @@
 // caret keys; the selection and limit messages; and WM_SETTEXT, which fits nothing, puts
 // the caret first and leaves nothing to undo.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "user32/layer.h"
 
@@ -24,30 +26,61 @@ bool fits(HWND edit, const std::string& text) {
   return backend == nullptr || backend->textfits(edit, text);
 }
 
-// Replaces the selection with as much of `inserted` as the limit and the width allow; the
-// caret ends after what went in. The dialog hears of a change.
-void replaceselection(HWND edit, std::string inserted) {
+// The text is UTF-8: a character's later bytes are 10xxxxxx, and the text is only ever cut,
+// and the caret only ever stands, where a character starts.
+bool continuationbyte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where each character of the text ends, in order.
+std::vector<size_t> characterends(const std::string& text) {
+  std::vector<size_t> ends;
+  for (size_t at = 1; at <= text.size(); ++at)
+    if (at == text.size() || !continuationbyte(text[at])) ends.push_back(at);
+  return ends;
+}
+
+// Replaces the selection with as many whole characters of `inserted` as the limit (in
+// bytes) and the width allow; the caret ends after what went in. The dialog hears of a
+// change.
+void replaceselection(HWND edit, const std::string& inserted) {
   size_t start = selectionstart(edit), end = selectionend(edit);
   size_t kept = edit->text.size() - (end - start);
   size_t room = edit->textlimit > kept ? edit->textlimit - kept : 0;
-  if (inserted.size() > room) inserted.resize(room);
+  std::vector<size_t> ends = characterends(inserted);
+  while (!ends.empty() && ends.back() > room) ends.pop_back();
   std::string before = edit->text.substr(0, start), after = edit->text.substr(end);
-  // The longest beginning of the text that fits: widths only grow with more characters.
-  size_t low = 0, high = inserted.size();
+  // The most characters that fit: widths only grow with more characters.
+  size_t low = 0, high = ends.size();
   while (low < high) {
     size_t middle = (low + high + 1) / 2;
-    if (fits(edit, before + inserted.substr(0, middle) + after))
+    if (fits(edit, before + inserted.substr(0, ends[middle - 1]) + after))
       low = middle;
     else
       high = middle - 1;
   }
-  std::string text = before + inserted.substr(0, low) + after;
-  edit->selectionanchor = edit->caret = start + low;
-  noteedit(&edit->undo, start, edit->text.substr(start, end - start), low);
+  size_t taken = low == 0 ? 0 : ends[low - 1];
+  std::string text = before + inserted.substr(0, taken) + after;
+  edit->selectionanchor = edit->caret = start + taken;
+  noteedit(&edit->undo, start, edit->text.substr(start, end - start), taken);
   if (text == edit->text) return;
   edit->text = text;
   notifychanged(edit);
   sendcommand(edit->parent, edit->id, EN_CHANGE, edit);
+}
+
+size_t previouscharacter(const std::string& text, size_t at) {
+  if (at == 0) return 0;
+  do --at;
+  while (at > 0 && continuationbyte(text[at]));
+  return at;
+}
+
+size_t nextcharacter(const std::string& text, size_t at) {
+  if (at >= text.size()) return text.size();
+  do ++at;
+  while (at < text.size() && continuationbyte(text[at]));
+  return at;
 }
 
 // A single-line edit takes the clipboard's text up to its first line break; a clipboard
@@ -111,7 +144,8 @@ void typecharacter(HWND edit, WPARAM character) {
   } else if (character == controlv) {
     paste(edit);
   } else if (character == backspace) {
-    if (edit->selectionanchor == edit->caret && edit->caret > 0) --edit->selectionanchor;
+    if (edit->selectionanchor == edit->caret)
+      edit->selectionanchor = previouscharacter(edit->text, edit->caret);
     replaceselection(edit, "");
   } else if (character >= 0x20 && character <= 0xFF && character != 0x7F) {
     replaceselection(edit, std::string(1, static_cast<char>(character)));
@@ -126,11 +160,11 @@ void presscaretkey(HWND edit, WPARAM key) {
   switch (key) {
     case VK_LEFT:
     case VK_UP:
-      caret = caret > 0 ? caret - 1 : 0;
+      caret = previouscharacter(edit->text, caret);
       break;
     case VK_RIGHT:
     case VK_DOWN:
-      caret = std::min(caret + 1, length);
+      caret = nextcharacter(edit->text, caret);
       break;
     case VK_HOME:
       caret = 0;
@@ -139,7 +173,7 @@ void presscaretkey(HWND edit, WPARAM key) {
       caret = length;
       break;
     case VK_DELETE:
-      if (edit->selectionanchor == edit->caret && edit->caret < length) ++edit->caret;
+      if (edit->selectionanchor == edit->caret) edit->caret = nextcharacter(edit->text, caret);
       replaceselection(edit, "");
       return;
     default:

@@ -49,6 +49,8 @@ bool findedit(const std::string& before, size_t selectionstart, size_t selection
   } else {
     size_t most = std::min(caret, replacedend);
     while (from < most && before[from] == after[from]) ++from;
+    // The text is UTF-8: the change starts where a character does.
+    while (from > 0 && (static_cast<unsigned char>(after[from]) & 0xC0) == 0x80) --from;
   }
   *start = from;
   *deleted = before.substr(from, replacedend - from);

@@ -16,7 +16,8 @@ void noteedit(editundo* undo, size_t start, const std::string& deleted, size_t i
 
 // The one change a text went through from `before` to `after`, as an edit makes it: what
 // was selected (from `selectionstart` to `selectionend`, equal for none) goes, and the
-// caret ends after what went in (`caret`). False when the texts are the same.
+// caret ends after what went in (`caret`). Texts and places are UTF-8 bytes. False when the
+// texts are the same.
 bool findedit(const std::string& before, size_t selectionstart, size_t selectionend,
               const std::string& after, size_t caret, size_t* start, std::string* deleted,
               size_t* inserted);

@@ -59,10 +59,15 @@ HWND GetFocus() {
   return dialog != nullptr ? dialog->focus : nullptr;
 }
 
+// The window that had the focus, or nullptr when the focus could not move (a disabled or
+// hidden control keeps none), as on Win32.
 HWND SetFocus(HWND window) {
   HWND previous = GetFocus();
   if (livedialog(window)) setfocus(window, nullptr);
-  if (livecontrol(window) && window->enabled && window->visible) setfocus(window->parent, window);
+  if (livecontrol(window)) {
+    if (!window->enabled || !window->visible) return nullptr;
+    setfocus(window->parent, window);
+  }
   return previous;
 }
 
@@ -72,6 +77,17 @@ int GetDlgCtrlID(HWND window) {
 
 HWND GetParent(HWND window) {
   return livecontrol(window) ? window->parent : nullptr;
+}
+
+HWND GetWindow(HWND window, UINT relation) {
+  if (relation == GW_CHILD) {
+    if (!livedialog(window) || window->children.empty()) return nullptr;
+    return window->children.front();
+  }
+  if (relation != GW_HWNDNEXT || !livecontrol(window)) return nullptr;
+  const std::vector<HWND>& siblings = window->parent->children;
+  auto at = std::find(siblings.begin(), siblings.end(), window);
+  return at != siblings.end() && at + 1 != siblings.end() ? *(at + 1) : nullptr;
 }
 
 // One thread: the program's.

@@ -91,6 +91,8 @@ void droptypedtexts(HWND dialog);
 // nullptr; a control of one hands every message to its class's procedure.
 const windowclassrecord* findwindowclass(const std::string& name);
 LRESULT classprocedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam);
+// Whether a live window is of the class (windows.cpp): its class cannot be unregistered.
+bool classinuse(const windowclassrecord* windowclass);
 
 // Placement (placement.cpp): the dialog's client area and each control's rectangle from
 // the template, in the backend's pixels, as the dialog is made; the operator's new size of

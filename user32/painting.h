@@ -75,6 +75,8 @@ struct MINMAXINFO {
 // Window classes: a control of a registered class is made with it from a dialog template,
 // and its procedure takes every message sent or dispatched to it.
 WORD RegisterClassA(const WNDCLASSA* windowclass);
+// Refused while a window of the class lives, as on Win32.
+BOOL UnregisterClassA(LPCSTR name, HINSTANCE instance);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 

@@ -89,6 +89,7 @@ struct MSG {
 #define EM_LIMITTEXT 0x00C5
 #define EM_SETLIMITTEXT EM_LIMITTEXT
 #define EM_GETLIMITTEXT 0x00D5
+#define BM_GETCHECK 0x00F0
 #define BM_CLICK 0x00F5
 
 // Notification codes carried in the high word of a command.
@@ -157,6 +158,7 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int capacity);
 BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 BOOL SetWindowTextA(HWND window, LPCSTR text);
 int GetWindowTextA(HWND window, LPSTR text, int capacity);  // a dialog's caption, a control's text
+int GetWindowTextLengthA(HWND window);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -186,6 +188,11 @@ HWND GetFocus();
 HWND SetFocus(HWND window);
 int GetDlgCtrlID(HWND window);
 HWND GetParent(HWND window);  // a control's dialog
+// A dialog's first control (GW_CHILD), and from a control the next one (GW_HWNDNEXT), in
+// the order of the template, which is Win32's order of a dialog's controls too.
+#define GW_HWNDNEXT 2
+#define GW_CHILD 5
+HWND GetWindow(HWND window, UINT relation);
 // Where Tab and the arrow keys go from a control: the next or previous tab stop, or the
 // next or previous control of its group.
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);

@@ -1,6 +1,10 @@
 // The advances of the Win32 dialog font, and the edit's text area they are measured against.
 #include "user32/win32font.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 // Pixels a character advances, from 0x20 on; below that the font shows nothing.
@@ -251,9 +255,31 @@ int baseunitx() {
 
 }  // namespace
 
+// The text is UTF-8. The font's characters are those of Latin-1; any other one the dialog
+// shows from another font, reckoned here as wide as the widest, so it is never out of
+// sight. A byte that is no UTF-8 counts as its Latin-1 character.
 int win32textwidth(const std::string& text) {
+  static const int widest = *std::max_element(std::begin(advances), std::end(advances));
   int width = 0;
-  for (char c : text) width += advanceof(static_cast<unsigned char>(c));
+  for (std::size_t at = 0; at < text.size();) {
+    unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                         : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                       : 1;
+    for (std::size_t i = 1; i < length; ++i)
+      if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+        length = 1;
+    if (length == 1) {
+      width += advanceof(lead);
+    } else {
+      unsigned long value = lead & (0x7F >> length);
+      for (std::size_t i = 1; i < length; ++i)
+        value = (value << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+      width += value <= 0xFF ? advanceof(static_cast<unsigned char>(value)) : widest;
+    }
+    at += length;
+  }
   return width;
 }
 

@@ -6,7 +6,8 @@
 #pragma once
 #include <string>
 
-// The text's width in pixels, one advance a byte, and the height of its line.
+// The text's width in pixels, one advance a character of its UTF-8, and the height of its
+// line.
 int win32textwidth(const std::string& text);
 int win32textheight();
 // The dialog's base units in pixels: the average width of the 52 letters, and the height.

@@ -51,6 +51,17 @@ WORD RegisterClassA(const WNDCLASSA* windowclass) {
   return static_cast<WORD>(0xC000 + classes.size() - 1);
 }
 
+BOOL UnregisterClassA(LPCSTR name, HINSTANCE) {
+  if (!name || reinterpret_cast<uintptr_t>(name) >> 16 == 0) return FALSE;
+  for (auto at = classes.begin(); at != classes.end(); ++at) {
+    if (!samename((*at)->name, name)) continue;
+    if (classinuse(at->get())) return FALSE;
+    classes.erase(at);
+    return TRUE;
+  }
+  return FALSE;
+}
+
 void forgetwindowclasses() {
   classes.clear();
 }

@@ -104,6 +104,12 @@ HWND livewindow(HWND window) {
   lastfound = window;
   return window;
 }
+bool classinuse(const windowclassrecord* windowclass) {
+  for (const std::unique_ptr<HWND__>& record : registry)
+    if (record->windowclass == windowclass) return true;
+  return false;
+}
+
 HWND livedialog(HWND window) {
   return livewindow(window) && window->isdialog ? window : nullptr;
 }

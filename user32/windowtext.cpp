@@ -21,3 +21,7 @@ int GetWindowTextA(HWND window, LPSTR text, int capacity) {
   text[count] = '\0';
   return static_cast<int>(count);
 }
+
+int GetWindowTextLengthA(HWND window) {
+  return livewindow(window) ? static_cast<int>(window->text.size()) : 0;
+}

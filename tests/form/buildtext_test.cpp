@@ -1,5 +1,6 @@
 // The build file's text: what is written, that every build reads back as it was, what a
-// person may write by hand, and every kind of damaged file refused with its line.
+// person may write by hand, and every kind of damaged file refused with its line; and the
+// bounded text its messages are put together in.
 #include "form/buildtext.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "form/boundedtext.h"
 
 namespace {
 
@@ -206,6 +209,11 @@ const handwrittencase handwrittencases[] = {
      "Engine Compression Calculator build, format 1\r\nbore = other\r\nbore.other = "
      "\"3.9\"\r\n",
      boreandtext(idboreother, "bore.other", "3.9")},
+    {"cronly",
+     "Engine Compression Calculator build, format 1\rbore = other\rbore.other = \"3.9\"\r",
+     boreandtext(idboreother, "bore.other", "3.9")},
+    {"mixedlineends", header + "bore = other\r\n\rbore.other = \"3.9\"\n",
+     boreandtext(idboreother, "bore.other", "3.9")},
     {"anyorder", header + "bore.other = \"3.9\"\nbore = other\n",
      boreandtext(idboreother, "bore.other", "3.9")},
     {"blanksandtabs", header + " \t bore\t=\t other \t\n\tbore.other=\"3.9\"  \n",
@@ -266,6 +274,9 @@ const damagedcase damagedcases[] = {
      "a build of format 2, newer than this program reads (format 1)"},
     {"farnewerformat", "Engine Compression Calculator build, format 123456789012345678901\n", 1,
      "a build of format 123456789012345678901, newer than this program reads (format 1)"},
+    // However long the number, the message keeps its end.
+    {"hugeformat", "Engine Compression Calculator build, format " + std::string(300, '9') + "\n", 1,
+     "a build of format 999999999999999999999999..., newer than this program reads (format 1)"},
     {"bomtwice",
      "\xef\xbb\xbf\xef\xbb\xbf"
      "Engine Compression Calculator build, format 1\n",
@@ -303,7 +314,11 @@ const damagedcase damagedcases[] = {
     {"unknownescape", header + "bore.other = \"3\\n\"\n", 2,
      "unknown escape \"\\n\" in the text of bore.other"},
     {"shortescape", header + "bore.other = \"\\x4\"\n", 2,
-     "unknown escape \"\\x\" in the text of bore.other"},
+     "\"\\x\" in the text of bore.other must be followed by two hexadecimal digits"},
+    {"nothexescape", header + "bore.other = \"\\xZZ\"\n", 2,
+     "\"\\x\" in the text of bore.other must be followed by two hexadecimal digits"},
+    {"escapeatlineend", header + "bore.other = \"\\x", 2,
+     "\"\\x\" in the text of bore.other must be followed by two hexadecimal digits"},
     {"escapednul", header + "bore.other = \"3\\x00\"\n", 2,
      "the text of bore.other holds \\x00, which no field can hold"},
     // Stray bytes.
@@ -311,9 +326,14 @@ const damagedcase damagedcases[] = {
     {"controlinatext", header + "bore.other = \"3\x01\"\n", 2, "a stray byte 0x01"},
     {"controlinacomment", header + "# \x1b[1m\n", 2, "a stray byte 0x1B"},
     {"delete", header + "bore = 3.875\x7f\n", 2, "a stray byte 0x7F"},
-    {"loneCR", header + "bore = 3.875\rstroke = 4.250\n", 2, "a stray byte 0x0D"},
-    {"utf8inatext", header + "bore.other = \"3\xc2\xb0\"\n", 2,
-     "a stray byte 0xC2 (in a text, write it as \\xC2)"},
+    {"crthenbadline", header + "bore = 3.875\rstroke = 9\n", 3, "unknown choice \"9\" for stroke"},
+    {"utf8inatext", header + "bore.other = \"30\xc2\xb0\"\n", 2,
+     "a character outside ASCII, \"\xc2\xb0\" (in a text, write it as \\xC2\\xB0)"},
+    {"utf8fourbytes", header + "bore.other = \"\xf0\x9f\x94\xa7\"\n", 2,
+     "a character outside ASCII, \"\xf0\x9f\x94\xa7\" (in a text, write it as "
+     "\\xF0\\x9F\\x94\\xA7)"},
+    {"utf8cutshort", header + "bore.other = \"3\xe2\x82\"\n", 2,
+     "a stray byte 0xE2 (in a text, write it as \\xE2)"},
     {"highbyteinaname", header + "b\xf6re = 3.875\n", 2,
      "a stray byte 0xF6 (in a text, write it as \\xF6)"},
     {"laterline", header + "bore = 3.875\n\n# fine\nstroke = 9\n", 5,
@@ -334,6 +354,23 @@ TEST_P(damagedbuild, IsRefusedWithItsLineAndLeavesTheBuildAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(files, damagedbuild, testing::ValuesIn(damagedcases),
                          [](const auto& info) { return info.param.name; });
+
+// Text that does not fit is cut only where a UTF-8 character ends.
+TEST(boundedtext, CutsOnlyWhereACharacterEnds) {
+  char out[6];
+  boundedtext text = startbounded(out, sizeof out);
+  append(text, "ab\xe2\x82\xac\xc3\xa9");  // a, b, the euro sign, e acute: 7 bytes
+  EXPECT_STREQ(out, "ab\xe2\x82\xac");
+  EXPECT_TRUE(text.cut);
+  append(text, "c");
+  EXPECT_STREQ(out, "ab\xe2\x82\xac") << "nothing goes in after a cut";
+  build b = startbuild();
+  std::string field(buildtextcapacity, 'x');
+  field.replace(buildtextcapacity - 1, 1, "\xe2\x82\xac");  // a text of 66 bytes
+  settext(&b, settingindex("bore.other"), field.c_str());
+  EXPECT_EQ(std::string(b.text[settingindex("bore.other")]),
+            std::string(buildtextcapacity - 1, 'x'));
+}
 
 TEST(buildtext, RefusesAFileLargerThan64KiBWhateverItHolds) {
   std::string text = header;

@@ -400,6 +400,15 @@ const savefailurecase savefailurecases[] = {
        return s.file("locked/new.ccbuild").string();
      },
      "could not save new.ccbuild: permission denied"},
+    // Root too: the file's own rights decide.
+    {"readonly",
+     [](scratchfolder& s) {
+       writefile(s.file("new.ccbuild"), header);
+       std::filesystem::permissions(s.file("new.ccbuild"), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read);
+       return s.file("new.ccbuild").string();
+     },
+     "could not save new.ccbuild: the file is read-only"},
 };
 
 class savefailure : public buildfiles, public testing::WithParamInterface<savefailurecase> {};
@@ -544,6 +553,83 @@ TEST_F(buildfiles, TheBuildNamedOnTheCommandLineIsOpenAtStart) {
   EXPECT_TRUE(run.boxes.empty());
   EXPECT_EQ(title, "evo.ccbuild - Engine Compression Calculator");
 }
+
+// Every name is shown whole, in its own characters, and every message says what it names.
+struct namedcase {
+  std::string name;
+  std::function<std::string(scratchfolder&)> target;  // makes the file, gives the path
+  std::string message;                                // "": opens, and this is the caption
+  std::string caption;
+};
+void PrintTo(const namedcase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const std::string chinese = "\xe5\xbc\x95\xe6\x93\x8e";  // two characters outside Latin-1
+const std::string longname = [] {
+  std::string name;
+  for (int i = 0; i < 80; ++i) name += "\xc3\xa9";
+  return name + ".ccbuild";
+}();
+
+const namedcase namedcases[] = {
+    {"outsidelatin1",
+     [](scratchfolder& s) {
+       writefile(s.file(chinese + ".ccbuild"), header);
+       return s.file(chinese + ".ccbuild").string();
+     },
+     "", chinese + ".ccbuild - Engine Compression Calculator"},
+    {"emptyname", [](scratchfolder&) { return std::string(); },
+     "could not open: the file's name is empty", ""},
+    {"endsinseparator",
+     [](scratchfolder& s) {
+       std::filesystem::create_directory(s.file("builds"));
+       return s.file("builds").string() + "/";
+     },
+     "could not open builds/: that names a folder, not a file", ""},
+    {"linkloop",
+     [](scratchfolder& s) {
+       std::filesystem::create_symlink("loop2", s.file("loop1"));
+       std::filesystem::create_symlink("loop1", s.file("loop2"));
+       return s.file("loop1").string();
+     },
+     "could not open loop1: too many levels of symbolic links", ""},
+    {"longmessage",
+     [](scratchfolder& s) {
+       writefile(s.file(longname),
+                 "Engine Compression Calculator build, format " + std::string(200, '7') + "\n");
+       return s.file(longname).string();
+     },
+     "could not open " + longname +
+         ": line 1: a build of format 777777777777777777777777..., newer than this program reads "
+         "(format 1)",
+     ""},
+};
+
+class namedfile : public buildfiles, public testing::WithParamInterface<namedcase> {};
+
+TEST_P(namedfile, IsShownByItsWholeName) {
+  std::string target = GetParam().target(scratch);
+  programrun run;
+  std::string title;
+  run.steps.push_back([&](HWND dialog) {
+    char text[1024];
+    GetWindowTextA(dialog, text, sizeof text);
+    title = text;
+  });
+  run.run(target.c_str());
+  if (GetParam().message.empty()) {
+    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_EQ(title, GetParam().caption);
+    return;
+  }
+  ASSERT_EQ(run.boxes.size(), 1u);
+  EXPECT_EQ(run.boxes[0].text, GetParam().message);
+  EXPECT_EQ(title, programtitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(names, namedfile, testing::ValuesIn(namedcases),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(buildfiles, ADamagedBuildOnTheCommandLineLeavesTheFormAsItStarts) {
   writefile(scratch.file("evo.ccbuild"), header + "bore = 3.875\nbore = 3.875\n");

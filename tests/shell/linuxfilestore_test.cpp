@@ -1,16 +1,22 @@
 // The file store's Linux cases, for real: a folder that takes no new file, a full file
-// system, names whose bytes are no UTF-8, links, rights, and things that are no file.
+// system, names whose bytes are no UTF-8, links, rights, a save killed, other users'
+// builds, and things that are no file.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "shell/filestore.h"
 #include "tests/shell/scratchfolder.h"
@@ -59,11 +65,11 @@ TEST_F(linuxfilestore, AFolderWithoutWriteRightsRefusesTheSaveAndKeepsTheOldBuil
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
 }
 
-TEST_F(linuxfilestore, ABuildWithoutWriteRightsIsKeptThoughItsFolderIsWritable) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+// Root too: the file's own write bits decide, not what the saver may do.
+TEST_F(linuxfilestore, AReadOnlyBuildIsKeptThoughItsFolderIsWritable) {
   writefile(scratch.file("engine.ccbuild"), oldbuild);
   ASSERT_EQ(chmod(scratch.file("engine.ccbuild").c_str(), 0444), 0);
-  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::denied);
+  EXPECT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::readonlyfile);
   EXPECT_EQ(filecontents(scratch.file("engine.ccbuild")), oldbuild);
   EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
 }
@@ -152,8 +158,8 @@ TEST_F(linuxfilestore, ANameOfAnyBytesIsSavedUnderExactlyThoseBytes) {
   std::string read;
   EXPECT_EQ(readbytes(path, 1024, &read).fault, filefault::none);
   EXPECT_EQ(read, newbuild);
-  // The window shows Latin-1: the u-umlaut is one, the stray bytes are no character.
-  EXPECT_EQ(shownname(path), "B\xfcld ??.ccbuild");
+  // The window shows UTF-8: the u-umlaut is one character, the stray bytes are none.
+  EXPECT_EQ(shownname(path), "B\xc3\xbcld ??.ccbuild");
 }
 
 TEST_F(linuxfilestore, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
@@ -174,6 +180,146 @@ TEST_F(linuxfilestore, AReplacedBuildKeepsItsRights) {
   ASSERT_EQ(stat(scratch.file("engine.ccbuild").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
+
+TEST_F(linuxfilestore, SavingThroughALinkToNothingYetWritesTheFileItNames) {
+  std::filesystem::create_directory(scratch.file("builds"));
+  std::filesystem::create_symlink("builds/engine.ccbuild", scratch.file("link.ccbuild"));
+  ASSERT_EQ(savebytes(scratch.wide("link.ccbuild"), newbuild).fault, filefault::none);
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch.file("link.ccbuild")));
+  EXPECT_EQ(filecontents(scratch.file("builds/engine.ccbuild")), newbuild);
+  EXPECT_EQ(foldernames(scratch.file("builds")), "engine.ccbuild");
+}
+
+TEST_F(linuxfilestore, LinksInACircleAreNamedSoAndNothingIsWritten) {
+  std::filesystem::create_symlink("loop2", scratch.file("loop1"));
+  std::filesystem::create_symlink("loop1", scratch.file("loop2"));
+  EXPECT_EQ(savebytes(scratch.wide("loop1"), newbuild).fault, filefault::linkloop);
+  std::string read = "kept";
+  EXPECT_EQ(readbytes(scratch.wide("loop1"), 1024, &read).fault, filefault::linkloop);
+  EXPECT_EQ(read, "kept");
+  EXPECT_EQ(foldernames(scratch.path()), "loop1 loop2");
+}
+
+// The process is killed in the middle of writing, by going past a file size limit: the
+// old build stays, and nothing of the new one is left in the folder.
+TEST_F(linuxfilestore, ASaveKilledWhileWritingLeavesNothingBehind) {
+  writefile(scratch.file("engine.ccbuild"), oldbuild);
+  const std::wstring path = scratch.wide("engine.ccbuild");
+  const std::string large(4096, '#');
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    struct rlimit limit = {16, 16};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    replacewholefile(path.c_str(), large.data(), large.size());
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed";
+  EXPECT_EQ(filecontents(scratch.file("engine.ccbuild")), oldbuild);
+  EXPECT_EQ(foldernames(scratch.path()), "engine.ccbuild");
+}
+
+// What a killed save of an earlier version left goes with the next save in that folder;
+// a running program's new file, and anything else, stays.
+TEST_F(linuxfilestore, ASaveRemovesTheLeftoversOfSavesThatWereKilled) {
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = ".compcalc-" + std::to_string(gone) + "-3.tmp";
+  const std::string running = ".compcalc-" + std::to_string(getppid()) + "-1.tmp";
+  for (const std::string& name : {dead, running, std::string(".compcalc-notes.tmp"),
+                                  std::string("compcalc-" + std::to_string(gone) + "-3.tmp")})
+    writefile(scratch.file(name), oldbuild);
+  ASSERT_EQ(savebytes(scratch.wide("engine.ccbuild"), newbuild).fault, filefault::none);
+  EXPECT_EQ(foldernames(scratch.path()), running + " .compcalc-notes.tmp compcalc-" +
+                                             std::to_string(gone) + "-3.tmp engine.ccbuild");
+}
+
+TEST_F(linuxfilestore, TheNameShownIsCutAtACharactersEnd) {
+  char name[6];
+  filedisplayname(L"/builds/\u00e9\u20ac.ccbuild", name, sizeof name);
+  EXPECT_EQ(std::string(name), "\xc3\xa9\xe2\x82\xac");
+  filedisplayname(L"/builds/a\u00e9\u20ac.ccbuild", name, sizeof name);
+  EXPECT_EQ(std::string(name), "a\xc3\xa9") << "the euro sign does not fit whole";
+  EXPECT_EQ(shownname(L"/home/anna/builds/"), "builds/");
+  EXPECT_EQ(shownname(L"/"), "/");
+}
+
+// ---- Saving as another user ----------------------------------------------------------------
+
+// A build, its owner, group and rights, saved by a user with a primary group and others:
+// the owner and group kept, or the save refused and the build left as it was.
+struct ownercase {
+  const char* name;
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+  uid_t saver;
+  gid_t savergroup;
+  std::vector<gid_t> savergroups;
+  filefault fault;
+};
+void PrintTo(const ownercase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const ownercase ownercases[] = {
+    {"rootkeepstheownerandgroup", 1002, 2000, 0660, 0, 0, {}, filefault::none},
+    {"amemberkeepsthegroup", 1001, 2000, 0660, 1001, 1001, {2000}, filefault::none},
+    {"anotherusersbuildisrefused", 1002, 2000, 0660, 1001, 1001, {2000}, filefault::owner},
+    {"agroupnotthesaversisrefused", 1001, 3000, 0640, 1001, 1001, {2000}, filefault::owner},
+    {"abuildthesavermaynotwrite", 1002, 2000, 0644, 1001, 1001, {2000}, filefault::denied},
+};
+
+class secondsaver : public linuxfilestore, public testing::WithParamInterface<ownercase> {};
+
+// The save in a child process under the other user's ids, as the system checks them.
+fileoutcome saveasuser(const ownercase& c, const std::wstring& path, const std::string& bytes) {
+  int channel[2];
+  if (pipe(channel) != 0) return {filefault::other, 0};
+  pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    fileoutcome outcome{filefault::other, 1};
+    if (setgroups(c.savergroups.size(), c.savergroups.data()) == 0 &&
+        setresgid(c.savergroup, c.savergroup, c.savergroup) == 0 &&
+        setresuid(c.saver, c.saver, c.saver) == 0)
+      outcome = replacewholefile(path.c_str(), bytes.data(), bytes.size());
+    ssize_t written = write(channel[1], &outcome, sizeof outcome);
+    _exit(written == sizeof outcome ? 0 : 1);
+  }
+  close(channel[1]);
+  fileoutcome outcome{filefault::other, 2};
+  if (child < 0 || read(channel[0], &outcome, sizeof outcome) != sizeof outcome)
+    outcome = {filefault::other, 3};
+  close(channel[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return outcome;
+}
+
+TEST_P(secondsaver, KeepsTheBuildsOwnerAndGroupOrRefusesTheSave) {
+  if (geteuid() != 0) GTEST_SKIP() << "saving as other users needs root to become them";
+  const ownercase& c = GetParam();
+  ASSERT_EQ(chmod(scratch.path().c_str(), 0777), 0) << "a folder every user may write";
+  const std::filesystem::path file = scratch.file("team.ccbuild");
+  writefile(file, oldbuild);
+  ASSERT_EQ(chown(file.c_str(), c.owner, c.group), 0);
+  ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+  EXPECT_EQ(saveasuser(c, scratch.wide("team.ccbuild"), newbuild).fault, c.fault);
+  struct stat status;
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, c.owner);
+  EXPECT_EQ(status.st_gid, c.group);
+  EXPECT_EQ(status.st_mode & 07777, c.mode);
+  EXPECT_EQ(filecontents(file), c.fault == filefault::none ? newbuild : oldbuild);
+  EXPECT_EQ(foldernames(scratch.path()), "team.ccbuild");
+}
+
+INSTANTIATE_TEST_SUITE_P(users, secondsaver, testing::ValuesIn(ownercases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Things that are no file ----------------------------------------------------------------
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 std::ostream& operator<<(std::ostream& out, filefault fault) {
-  const char* const names[] = {"none", "notfound", "denied",   "folder",  "notafile",
-                               "full", "readonly", "toolarge", "toolong", "other"};
+  const char* const names[] = {"none",       "notfound", "denied",       "folder",  "notafile",
+                               "full",       "readonly", "toolarge",     "toolong", "noname",
+                               "foldername", "linkloop", "readonlyfile", "owner",   "other"};
   return out << names[static_cast<int>(fault)];
 }
 
@@ -26,7 +27,7 @@ fileoutcome readbytes(const std::wstring& path, std::size_t limit, std::string* 
 }
 
 std::string shownname(const std::wstring& path) {
-  char name[256];
+  char name[1024];
   filedisplayname(path.c_str(), name, sizeof name);
   return name;
 }

@@ -61,6 +61,12 @@ const editcase editcases[] = {
     {"pastefillsthewidthleft", "123", 3, 3, 0, pastemessage, "4567", "12345", 5, 5, true},
     {"pastenothingfits", "12345", 5, 5, 0, pastemessage, "6", "12345", 5, 5, false},
     {"pastecutatlimit", "", 0, 0, 4, pastemessage, "4.12345", "4.12", 4, 4, true},
+    // UTF-8 text: cut, and deleted, only where a character ends.
+    {"pastecutbeforeacharacter", "", 0, 0, 5, pastemessage, "1234\xc3\xa9", "1234", 4, 4, true},
+    {"pastewholecharacters", "", 0, 0, 6, pastemessage, "1234\xc3\xa9", "1234\xc3\xa9", 6, 6, true},
+    {"pastewidecharacters", "", 0, 0, 0, pastemessage, "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac",
+     "\xe2\x82\xac\xe2\x82\xac", 6, 6, true},
+    {"backspaceoveracharacter", "3\xc3\xa9", 3, 3, 0, backspace, noclipboard, "3", 1, 1, true},
     {"pastefirstlineonly", "", 0, 0, 0, pastemessage, "4.1\r\n5", "4.1", 3, 3, true},
     {"pasteemptytextoverselection", "3.875", 0, -1, 0, pastemessage, "", "", 0, 0, true},
     {"pastewithnotext", "3.875", 0, -1, 0, pastemessage, noclipboard, "3.875", 0, 5, false},
@@ -156,6 +162,23 @@ TEST_F(editmessages, TheCaretKeysMoveFromTheCaret) {
     EXPECT_EQ(SendMessageA(edit, EM_GETSEL, 0, 0), static_cast<LRESULT>(step.selection))
         << "after key 0x" << std::hex << step.key;
   }
+}
+
+// Over UTF-8 text the caret steps a whole character, and Delete takes one whole.
+TEST_F(editmessages, TheCaretStepsWholeCharacters) {
+  HWND edit = control(idrodlength);
+  SetDlgItemTextA(dialog, idrodlength, "a\xe2\x82\xac\xc3\xa9");
+  SendMessageA(edit, WM_KEYDOWN, VK_END, 1);
+  SendMessageA(edit, WM_KEYDOWN, VK_LEFT, 1);
+  EXPECT_EQ(SendMessageA(edit, EM_GETSEL, 0, 0), static_cast<LRESULT>(MAKEWPARAM(4, 4)));
+  SendMessageA(edit, WM_KEYDOWN, VK_LEFT, 1);
+  EXPECT_EQ(SendMessageA(edit, EM_GETSEL, 0, 0), static_cast<LRESULT>(MAKEWPARAM(1, 1)));
+  SendMessageA(edit, WM_KEYDOWN, VK_RIGHT, 1);
+  EXPECT_EQ(SendMessageA(edit, EM_GETSEL, 0, 0), static_cast<LRESULT>(MAKEWPARAM(4, 4)));
+  SendMessageA(edit, WM_KEYDOWN, VK_DELETE, 1);
+  char text[16];
+  GetDlgItemTextA(dialog, idrodlength, text, sizeof text);
+  EXPECT_STREQ(text, "a\xe2\x82\xac");
 }
 
 // A disabled edit takes no typing and no paste.

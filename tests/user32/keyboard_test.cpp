@@ -133,9 +133,9 @@ TEST_F(dialogkeyboard, ADisabledControlGivesUpTheFocusAndCannotTakeIt) {
   typeintocontrol(control(idborefield), "4");
   ASSERT_EQ(focusid(), idborefield);
   EnableWindow(control(idborefield), FALSE);
-  EXPECT_EQ(focusid(), 300) << "the focus passes on as Tab would take it, past the unchosen";
+  EXPECT_EQ(focusid(), 0) << "the dialog is left with no focus, as Win32 leaves it";
   EXPECT_FALSE(typeintocontrol(control(idborefield), "5"));
-  EXPECT_EQ(focusid(), 300);
+  EXPECT_EQ(focusid(), 0);
 }
 
 // The close box arrives as SC_CLOSE; the dialog turns it, and WM_CLOSE, into command 2

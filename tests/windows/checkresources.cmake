@@ -1,8 +1,9 @@
 # Checks what Windows shows of an executable besides its form, as windres reads it back
 # from the file: the icon group 101 with its six sizes, the version resource naming the
 # program and the version being built, and the manifest (as invoker, the five Windows
-# versions from Vista on, system DPI awareness, no common controls). Run with
-# -DPROGRAM=path.exe -DWINDRES=... -DVERSION=major.minor -P checkresources.cmake.
+# versions from Vista on, system DPI awareness, UTF-8 as its code page, no common
+# controls). Run with -DPROGRAM=path.exe -DWINDRES=... -DVERSION=major.minor -P
+# checkresources.cmake.
 execute_process(COMMAND ${WINDRES} --input=${PROGRAM} --output-format=rc
                 OUTPUT_VARIABLE script ERROR_VARIABLE said RESULT_VARIABLE failed)
 if(failed)
@@ -24,7 +25,8 @@ set(expected
   "1 24 /\\* RT_MANIFEST \\*/"
   "version=\"\"${VERSION}.0.0\"\""
   "level=\"\"asInvoker\"\""
-  ">true</dpiAware>")
+  ">true</dpiAware>"
+  ">UTF-8</activeCodePage>")
 foreach(pattern ${expected})
   if(NOT script MATCHES "${pattern}")
     message(FATAL_ERROR "${PROGRAM}: its resources lack ${pattern}")

@@ -78,3 +78,16 @@ std::string filenamebytes(const WCHAR* name) {
   }
   return bytes;
 }
+
+std::string filenametext(const WCHAR* name) {
+  std::string text;
+  for (; name != nullptr && *name != 0; ++name) {
+    unsigned long value = static_cast<unsigned long>(*name);
+    bool character = value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+    if (character)
+      appendutf8(&text, value);
+    else
+      text += '?';
+  }
+  return text;
+}

@@ -10,3 +10,6 @@
 
 std::wstring widefilename(const std::string& bytes);
 std::string filenamebytes(const WCHAR* name);
+
+// The name as the window shows it, in UTF-8: each byte that was no UTF-8 shows as '?'.
+std::string filenametext(const WCHAR* name);

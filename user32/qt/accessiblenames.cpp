@@ -15,7 +15,7 @@ bool contains(const controltemplate& outer, const controltemplate& inner) {
 }
 
 QString latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

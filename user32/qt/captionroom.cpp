@@ -2,6 +2,7 @@
 #include "user32/qt/captionroom.h"
 
 #include <QFontMetrics>
+#include <QStyleOption>
 #include <vector>
 
 namespace {
@@ -15,13 +16,14 @@ struct caption {
 
 // What each kind of control draws beside its caption; -1 for those whose text is not a
 // caption that must fit (an edit's is the operator's, a group box's sits in its frame).
-int chromeof(controlkind kind, const QStyle& style) {
+// The indicator's size follows the font, which the option carries.
+int chromeof(controlkind kind, const QStyle& style, const QStyleOption& option) {
   switch (kind) {
     case controlkind::label:
       return 0;  // static text starts at the control's left edge
     case controlkind::radiobutton:
-      return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-             style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+      return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option) +
+             style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option);
     case controlkind::pushbutton:
     case controlkind::defpushbutton:
       return 2 * (style.pixelMetric(QStyle::PM_ButtonMargin) +
@@ -47,13 +49,15 @@ bool allfit(const std::vector<caption>& captions, const dialogbaseunits& units) 
 dialogbaseunits fittingbaseunits(const dialogtemplate& source, const QFont& font,
                                  const QStyle& style) {
   const QFontMetrics metrics(font);
+  QStyleOption option;
+  option.fontMetrics = metrics;
   std::vector<caption> captions;
   for (const controltemplate& row : source.controls) {
-    const int chrome = chromeof(row.kind, style);
+    const int chrome = chromeof(row.kind, style, option);
     if (chrome < 0 || row.caption.empty()) continue;
     // The & of a mnemonic is not drawn.
     QString text =
-        QString::fromLatin1(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+        QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
     text.remove(QLatin1Char('&'));
     captions.push_back({row.width, chrome, metrics.horizontalAdvance(text)});
   }

@@ -1,11 +1,14 @@
 // The classic style and the icon that asks the style for its image only when drawn.
 #include "user32/qt/classicstyle.h"
 
+#include <QFontMetrics>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+#include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +70,17 @@ QIcon classicstyle::standardIcon(StandardPixmap standardicon, const QStyleOption
     return QIcon(new deferredstandardicon(baseStyle(), standardicon));
   }
   return QProxyStyle::standardIcon(standardicon, option, widget);
+}
+
+int classicstyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+  const int own = QProxyStyle::pixelMetric(metric, option, widget);
+  if (metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight) return own;
+  // The style's own size suits the fonts it was drawn for; a larger font's letters stand
+  // higher than it, and the indicator follows them: their ascent.
+  if (option != nullptr) return std::max(own, option->fontMetrics.ascent());
+  if (widget != nullptr) return std::max(own, widget->fontMetrics().ascent());
+  return own;
 }
 
 void classicstyle::drawControl(ControlElement element, const QStyleOption* option,

@@ -24,6 +24,11 @@ class classicstyle : public QProxyStyle {
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
 
+  // A radio indicator is as large as its caption's letters, as Windows sizes it by the
+  // dialog's font: at a large desktop font it grows with the text.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+
   // Radio indicators come from indicatorcache: the same pixels, drawn once a look.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;

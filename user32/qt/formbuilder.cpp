@@ -22,7 +22,7 @@
 namespace {
 
 QString latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void buildmenu(formdialog* window, HWND dialog) {

@@ -2,6 +2,7 @@
 #include "user32/qt/formcontrols.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -13,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <cstddef>
+#include <vector>
 
 #include "user32/qt/windowbinding.h"
 #include "user32/win32font.h"
@@ -41,9 +44,20 @@ formedit::formedit(QWidget* parent) : QLineEdit(parent) {
 
 namespace {
 
+// The undo step counts in the UTF-8 bytes the program's fields hold.
 std::string bytesof(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
+  const QByteArray bytes = text.toUtf8();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+size_t byteat(const QString& text, int index) {
+  return static_cast<size_t>(text.left(index).toUtf8().size());
+}
+
+int indexat(const QString& text, size_t byte) {
+  const QByteArray bytes = text.toUtf8();
+  const qsizetype length = std::min(static_cast<qsizetype>(byte), bytes.size());
+  return static_cast<int>(QString::fromUtf8(bytes.constData(), length).size());
 }
 
 }  // namespace
@@ -51,7 +65,7 @@ std::string bytesof(const QString& text) {
 template <typename change>
 void formedit::asoperator(change made) {
   if (changing) return made();
-  const std::string before = bytesof(text());
+  const QString was = text();
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   const int end = hasSelectedText() ? start + static_cast<int>(selectedText().size()) : start;
   changing = true;
@@ -59,8 +73,8 @@ void formedit::asoperator(change made) {
   changing = false;
   size_t at = 0, inserted = 0;
   std::string deleted;
-  if (findedit(before, static_cast<size_t>(start), static_cast<size_t>(end), bytesof(text()),
-               static_cast<size_t>(cursorPosition()), &at, &deleted, &inserted))
+  if (findedit(bytesof(was), byteat(was, start), byteat(was, end), bytesof(text()),
+               byteat(text(), cursorPosition()), &at, &deleted, &inserted))
     noteedit(&undo, at, deleted, inserted);
 }
 
@@ -68,13 +82,13 @@ void formedit::undolast() {
   const editundo last = undo;
   if (last.deleted.empty() && last.inserted == 0) return;  // nothing to take back
   undo = {};
-  const int length = static_cast<int>(text().size());
-  const int from = std::min(static_cast<int>(last.position), length);
-  const int count = std::min(static_cast<int>(last.inserted), length - from);
-  setSelection(from, count);
-  asoperator([&] { insert(QString::fromLatin1(last.deleted.data(),
-                                              static_cast<qsizetype>(last.deleted.size()))); });
-  setSelection(static_cast<int>(undo.position), static_cast<int>(undo.inserted));
+  const int from = indexat(text(), last.position);
+  setSelection(from, indexat(text(), last.position + last.inserted) - from);
+  asoperator([&] {
+    insert(QString::fromUtf8(last.deleted.data(), static_cast<qsizetype>(last.deleted.size())));
+  });
+  const int start = indexat(text(), undo.position);
+  setSelection(start, indexat(text(), undo.position + undo.inserted) - start);
 }
 
 namespace {
@@ -156,7 +170,7 @@ int formedit::visibletextwidth() const {
 bool formedit::fits(const QString& text) const {
   HWND record = boundrecord(this);
   if (record != nullptr && record->source != nullptr) {
-    const QByteArray bytes = text.toLatin1();
+    const QByteArray bytes = text.toUtf8();
     const std::string shown(bytes.constData(), static_cast<size_t>(bytes.size()));
     if (!win32fits(shown, record->source->width)) return false;
   }
@@ -182,24 +196,31 @@ void formedit::pastewhatfits() {
   QString pasted = clipboard->text();
   const qsizetype linebreak = pasted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
   if (linebreak >= 0) pasted.truncate(linebreak);
-  for (const QChar character : pasted)
-    if (character.unicode() > 0xff) return;  // the program's fields hold 8-bit text
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   const int end = hasSelectedText() ? start + static_cast<int>(selectedText().size()) : start;
   const QString before = text().left(start), after = text().mid(end);
-  const qsizetype room = limit() - (before.size() + after.size());
-  if (pasted.size() > room) pasted.truncate(room > 0 ? room : 0);
-  // The longest beginning of the text that fits: widths only grow with more characters.
-  qsizetype low = 0, high = pasted.size();
+  // The limit counts the field's UTF-8 bytes; the text is cut only where a character ends.
+  const qsizetype room = limit() - (before + after).toUtf8().size();
+  std::vector<qsizetype> ends;
+  qsizetype bytes = 0;
+  for (qsizetype at = 0; at < pasted.size(); ++at) {
+    const bool pair = pasted.at(at).isHighSurrogate() && at + 1 < pasted.size();
+    bytes += pasted.mid(at, pair ? 2 : 1).toUtf8().size();
+    at += pair ? 1 : 0;
+    if (bytes > room) break;
+    ends.push_back(at + 1);
+  }
+  // The most characters that fit: widths only grow with more characters.
+  std::size_t low = 0, high = ends.size();
   while (low < high) {
-    const qsizetype middle = (low + high + 1) / 2;
-    if (fits(before + pasted.left(middle) + after))
+    const std::size_t middle = (low + high + 1) / 2;
+    if (fits(before + pasted.left(ends[middle - 1]) + after))
       low = middle;
     else
       high = middle - 1;
   }
   // insert() goes through the validator and emits textEdited, as typing does.
-  insert(pasted.left(low));
+  insert(pasted.left(low == 0 ? 0 : ends[low - 1]));
 }
 
 void formedit::keyPressEvent(QKeyEvent* event) {
@@ -237,11 +258,9 @@ void formedit::contextMenuEvent(QContextMenuEvent* event) {
 fieldwidthvalidator::fieldwidthvalidator(formedit* edit) : QValidator(edit), edit(edit) {}
 
 QValidator::State fieldwidthvalidator::validate(QString& input, int&) const {
-  for (const QChar character : input) {
-    if (character.unicode() > 0xff) return Invalid;
-  }
-  // More characters than the limit only where the program wrote them: deleting is allowed.
-  if (input.size() > edit->limit() && input.size() >= edit->text().size()) return Invalid;
+  // More bytes than the limit only where the program wrote them: deleting is allowed.
+  const qsizetype bytes = input.toUtf8().size();
+  if (bytes > edit->limit() && bytes >= edit->text().toUtf8().size()) return Invalid;
   if (edit->fits(input)) return Acceptable;
   // The program may have written a text wider than the field; deleting from it is allowed.
   const QFontMetrics metrics(edit->font());

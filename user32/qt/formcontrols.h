@@ -60,8 +60,8 @@ class formedit : public QLineEdit {
 };
 
 // Refuses a change whose text the edit would not take (formedit::fits), as an edit without
-// auto-scroll refuses the character that does not fit. Characters beyond 8 bits are
-// refused too: the program's fields hold 8-bit text.
+// auto-scroll refuses the character that does not fit. The limit counts the UTF-8 bytes the
+// program's field holds.
 class fieldwidthvalidator : public QValidator {
  public:
   explicit fieldwidthvalidator(formedit* edit);

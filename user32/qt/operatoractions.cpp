@@ -12,7 +12,7 @@ void reportclick(HWND button) {
 }
 
 void reporttyping(HWND edit, const QString& text) {
-  operatortyped(edit, text.toLatin1().constData());  // the validator lets only 8-bit text in
+  operatortyped(edit, text.toUtf8().constData());
 }
 
 void reportmenuitem(HWND dialog, int command) {

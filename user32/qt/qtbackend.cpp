@@ -136,7 +136,7 @@ bool qtdialogbackend::waitforinput() {
 
 bool qtdialogbackend::textfits(HWND edit, const std::string& text) {
   auto* view = dynamic_cast<formedit*>(viewof(edit));
-  const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   return view == nullptr || view->fits(shown);
 }
 

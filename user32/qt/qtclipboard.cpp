@@ -1,4 +1,4 @@
-// The desktop's clipboard as the layer's: Latin-1 text both ways.
+// The desktop's clipboard as the layer's: UTF-8 text both ways.
 #include "user32/qt/qtclipboard.h"
 
 #include <QClipboard>
@@ -7,7 +7,7 @@
 
 void putdesktopclipboard(const std::string& text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard())
-    clipboard->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    clipboard->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void emptydesktopclipboard() {
@@ -19,10 +19,7 @@ bool desktopclipboard(std::string* text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   const QMimeData* data = clipboard != nullptr ? clipboard->mimeData() : nullptr;
   if (data == nullptr || !data->hasText()) return false;
-  const QString shown = data->text();
-  for (const QChar character : shown)
-    if (character.unicode() > 0xff) return false;
-  const QByteArray bytes = shown.toLatin1();
+  const QByteArray bytes = data->text().toUtf8();
   text->assign(bytes.constData(), static_cast<size_t>(bytes.size()));
   return true;
 }

@@ -87,8 +87,8 @@ void copyablemessagebox::keyPressEvent(QKeyEvent* event) {
 }
 
 int showmessagebox(QWidget* owner, const char* text, const char* caption, UINT type) {
-  copyablemessagebox box(owner, QString::fromLatin1(caption ? caption : "Error"),
-                         QString::fromLatin1(text ? text : ""), type);
+  copyablemessagebox box(owner, QString::fromUtf8(caption ? caption : "Error"),
+                         QString::fromUtf8(text ? text : ""), type);
   box.exec();
   if (owner != nullptr) owner->activateWindow();  // offscreen drops the focus otherwise
   // A box closed in any other way counts as left by Escape.

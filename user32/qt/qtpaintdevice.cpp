@@ -41,7 +41,7 @@ void qtpaintdevice::fillrect(const RECT& rect, COLORREF colour) {
 
 void qtpaintdevice::text(int x, int y, const std::string& text, COLORREF colour, bool opaque,
                          COLORREF background) {
-  const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetrics metrics(font);
   if (opaque) {
     const SIZE cell = textextent(text);
@@ -53,7 +53,7 @@ void qtpaintdevice::text(int x, int y, const std::string& text, COLORREF colour,
 }
 
 SIZE qtpaintdevice::textextent(const std::string& text) {
-  const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetrics metrics(font);
   return {metrics.horizontalAdvance(shown), metrics.height()};
 }

@@ -1,14 +1,18 @@
 // Build files on Linux: the path's bytes as they are (our stand-in carries them in wide
-// text, see user32/kernel32/filenames.h), POSIX calls, and a rename over the old file once the new
-// one is on the disk.
+// text, see user32/kernel32/filenames.h), POSIX calls, and a rename over the old file once
+// the new one, made without a name, is on the disk.
 #include "shell/filestore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "user32/kernel32/filenames.h"
@@ -34,6 +38,8 @@ fileoutcome faultof(int error) {
       return {filefault::toolong, 0};
     case EFBIG:
       return {filefault::toolarge, 0};
+    case ELOOP:
+      return {filefault::linkloop, 0};
   }
   return {filefault::other, static_cast<unsigned long>(error)};
 }
@@ -79,32 +85,11 @@ bool writeall(int file, const char* data, std::size_t size) {
   return true;
 }
 
-// The file a save replaces: a symbolic link's target, so the link stays a link.
-bool resolvetarget(const std::string& path, std::string* target, fileoutcome* fault) {
-  struct stat status;
-  if (lstat(path.c_str(), &status) != 0) {
-    if (errno != ENOENT) return *fault = lastfault(), false;
-    *target = path;  // a new file
-    return true;
-  }
-  if (S_ISLNK(status.st_mode)) {
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) {
-      if (errno != ENOENT) return *fault = lastfault(), false;
-      *target = path;  // a link to nothing yet: it becomes a file of its own
-      return true;
-    }
-    *target = resolved;
-    std::free(resolved);
-    return resolvetarget(*target, target, fault);
-  }
-  if (S_ISDIR(status.st_mode)) return *fault = {filefault::folder, 0}, false;
-  if (!S_ISREG(status.st_mode)) return *fault = {filefault::notafile, 0}, false;
-  // A build the user may not write is kept as it is, though the folder would let a new
-  // file take its name.
-  if (access(path.c_str(), W_OK) != 0) return *fault = lastfault(), false;
-  *target = path;
-  return true;
+// A name that can be no file's: empty, or ending in a folder separator.
+bool namesnofile(const std::string& path, fileoutcome* fault) {
+  if (path.empty()) return *fault = {filefault::noname, 0}, true;
+  if (path.back() == '/') return *fault = {filefault::foldername, 0}, true;
+  return false;
 }
 
 std::string folderof(const std::string& path) {
@@ -113,18 +98,122 @@ std::string folderof(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A new file of our own in the folder: a name no one else uses, made only if it is not
-// there yet.
-int createtemporary(const std::string& folder, std::string* name) {
+// The file a save replaces: through symbolic links, the file they lead to, whether it is
+// there yet or not, so a link stays a link. *old is its status where it is there. As
+// many links as the system itself follows.
+bool resolvetarget(std::string path, std::string* target, struct stat* old, bool* exists,
+                   fileoutcome* fault) {
+  constexpr int mostlinks = 40;
+  for (int links = 0; links <= mostlinks; ++links) {
+    if (lstat(path.c_str(), old) != 0) {
+      if (errno != ENOENT) return *fault = lastfault(), false;
+      *target = path;  // a new file
+      *exists = false;
+      return true;
+    }
+    if (!S_ISLNK(old->st_mode)) break;
+    char named[PATH_MAX];
+    ssize_t length = readlink(path.c_str(), named, sizeof named);
+    if (length < 0) return *fault = lastfault(), false;
+    if (static_cast<std::size_t>(length) == sizeof named)
+      return *fault = {filefault::toolong, 0}, false;
+    std::string next(named, static_cast<std::size_t>(length));
+    path = next[0] == '/' ? next : folderof(path) + "/" + next;
+    if (links == mostlinks) return *fault = {filefault::linkloop, 0}, false;
+  }
+  if (S_ISDIR(old->st_mode)) return *fault = {filefault::folder, 0}, false;
+  if (!S_ISREG(old->st_mode)) return *fault = {filefault::notafile, 0}, false;
+  // A build marked read-only is kept as it is, whoever saves (root may write any file);
+  // one the user may not write too, though the folder would let a new file take its name.
+  if ((old->st_mode & 0222) == 0) return *fault = {filefault::readonlyfile, 0}, false;
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return *fault = lastfault(), false;
+  *target = path;
+  *exists = true;
+  return true;
+}
+
+// A name of our own in the folder that no one else uses.
+std::string temporaryname(const std::string& folder) {
   static unsigned serial = 0;
+  return folder + "/.compcalc-" + std::to_string(getpid()) + "-" + std::to_string(++serial) +
+         ".tmp";
+}
+
+// The new file: one without a name, so that however the save ends, even killed, nothing
+// is left of it; where the file system makes none, one of our own name, made only if it
+// is not there yet. *name is that name, or empty for a file without one.
+int createnewfile(const std::string& folder, std::string* name) {
+  name->clear();
+  int file = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (file >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return file;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *name =
-        folder + "/.compcalc-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
-    int file = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    *name = temporaryname(folder);
+    file = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file >= 0 || errno != EEXIST) return file;
   }
   errno = EEXIST;
   return -1;
+}
+
+// Gives the file without a name a name of our own in the folder, to rename over the
+// build: a link cannot replace a file. Through /proc, as any user may; else by the file
+// itself, which needs more rights.
+bool namenewfile(int file, const std::string& folder, std::string* name) {
+  const std::string opened = "/proc/self/fd/" + std::to_string(file);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *name = temporaryname(folder);
+    if (linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, name->c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        (errno == ENOENT && linkat(file, "", AT_FDCWD, name->c_str(), AT_EMPTY_PATH) == 0))
+      return true;
+    if (errno != EEXIST) break;
+  }
+  name->clear();
+  return false;
+}
+
+// The new file as the old one was: its owner and group first (a change of owner clears
+// the set-id bits), then its rights. The system lets only root give a file to another
+// user, and others only a group of their own: a save that cannot keep them is refused
+// rather than take the build from its owner or group.
+bool takeoldfile(int file, const struct stat& old, fileoutcome* fault) {
+  struct stat made;
+  if (fstat(file, &made) != 0) return *fault = lastfault(), false;
+  if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+    uid_t owner = made.st_uid != old.st_uid ? old.st_uid : static_cast<uid_t>(-1);
+    gid_t group = made.st_gid != old.st_gid ? old.st_gid : static_cast<gid_t>(-1);
+    if (fchown(file, owner, group) != 0)
+      return *fault = errno == EPERM ? fileoutcome{filefault::owner, 0} : lastfault(), false;
+  }
+  if (fchmod(file, old.st_mode & 07777) != 0) return *fault = lastfault(), false;
+  return true;
+}
+
+// A save killed between naming its new file and the rename leaves that file, as did
+// saves of earlier versions of the program: the next save in the folder removes them. Only
+// plain files of our own pattern, and only those of a process that is no longer running.
+void removeleftovers(const std::string& folder) {
+  DIR* directory = opendir(folder.c_str());
+  if (directory == nullptr) return;
+  const std::string prefix = ".compcalc-";
+  while (const dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const char* at = name.c_str() + prefix.size();
+    char* end = nullptr;
+    errno = 0;
+    const long process = std::strtol(at, &end, 10);
+    if (errno != 0 || end == at || process <= 0 || *end != '-') continue;
+    at = end + 1;
+    std::strtoul(at, &end, 10);
+    if (end == at || std::strcmp(end, ".tmp") != 0) continue;
+    if (process == getpid() || kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH)
+      continue;
+    struct stat status;
+    if (fstatat(dirfd(directory), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode))
+      unlinkat(dirfd(directory), name.c_str(), 0);
+  }
+  closedir(directory);
 }
 
 // The rename is in the folder's own record: flush that too, or a crash could lose it.
@@ -138,8 +227,11 @@ void flushfolder(const std::string& folder) {
 }  // namespace
 
 fileoutcome readwholefile(LPCWSTR path, char* buffer, std::size_t capacity, std::size_t* size) {
+  const std::string name = filenamebytes(path);
+  fileoutcome fault;
+  if (namesnofile(name, &fault)) return fault;
   // Not blocking: a named pipe opens at once, and is then refused as no plain file.
-  int file = open(filenamebytes(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  int file = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (file < 0) return lastfault();
   fileoutcome outcome = readopened(file, buffer, capacity, size);
   close(file);
@@ -147,41 +239,56 @@ fileoutcome readwholefile(LPCWSTR path, char* buffer, std::size_t capacity, std:
 }
 
 fileoutcome replacewholefile(LPCWSTR path, const char* data, std::size_t size) {
+  const std::string name = filenamebytes(path);
   std::string target;
-  fileoutcome fault;
-  if (!resolvetarget(filenamebytes(path), &target, &fault)) return fault;
-  std::string folder = folderof(target), temporary;
-  int file = createtemporary(folder, &temporary);
-  if (file < 0) return lastfault();
-  // A build replaced keeps who may read it; a new one gets the usual rights.
   struct stat old;
-  bool good = (stat(target.c_str(), &old) != 0 || fchmod(file, old.st_mode & 07777) == 0) &&
-              writeall(file, data, size) && fsync(file) == 0;
-  int error = errno;
+  bool exists = false;
+  fileoutcome fault;
+  if (namesnofile(name, &fault) || !resolvetarget(name, &target, &old, &exists, &fault))
+    return fault;
+  std::string folder = folderof(target), temporary;
+  int file = createnewfile(folder, &temporary);
+  if (file < 0) return lastfault();
+  // A build replaced keeps its owner, group and rights; a new one gets the usual ones.
+  bool good = (!exists || takeoldfile(file, old, &fault)) && fault.fault == filefault::none;
+  if (good) {
+    good = writeall(file, data, size) && fsync(file) == 0 &&
+           (!temporary.empty() || namenewfile(file, folder, &temporary));
+    if (!good) fault = lastfault();
+  }
   if (close(file) != 0 && good) {
     good = false;
-    error = errno;
+    fault = lastfault();
   }
   if (good && rename(temporary.c_str(), target.c_str()) != 0) {
     good = false;
-    error = errno;
+    fault = lastfault();
   }
   if (!good) {
-    unlink(temporary.c_str());
-    return faultof(error);
+    if (!temporary.empty()) unlink(temporary.c_str());
+    return fault;
   }
+  removeleftovers(folder);
   flushfolder(folder);
   return {};
 }
 
 void filedisplayname(LPCWSTR path, char* out, std::size_t capacity) {
   if (capacity == 0) return;
-  std::size_t start = 0;
-  for (std::size_t i = 0; path != nullptr && path[i] != 0; ++i)
-    if (path[i] == L'/') start = i + 1;
-  // The window shows 8-bit text as Latin-1; a byte that was no UTF-8 is no character.
-  std::size_t length = 0;
-  for (std::size_t i = start; path != nullptr && path[i] != 0 && length + 1 < capacity; ++i)
-    out[length++] = path[i] > 0 && path[i] <= 0xFF ? static_cast<char>(path[i]) : '?';
+  out[0] = '\0';
+  if (path == nullptr) return;
+  // The last part of the path; one that ends in a separator keeps it.
+  std::wstring wide = path;
+  std::size_t end = wide.size();
+  while (end > 1 && wide[end - 1] == L'/' && wide[end - 2] == L'/') --end;
+  std::size_t last = end > 0 && wide[end - 1] == L'/' ? end - 1 : end;
+  std::size_t slash = last > 0 ? wide.rfind(L'/', last - 1) : std::wstring::npos;
+  std::size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+  const std::string shown = filenametext(wide.substr(start, end - start).c_str());
+  // Whole characters only: a UTF-8 sequence's continuation bytes are 10xxxxxx.
+  std::size_t length = shown.size() < capacity ? shown.size() : capacity - 1;
+  if (length < shown.size())
+    while (length > 0 && (static_cast<unsigned char>(shown[length]) & 0xC0) == 0x80) --length;
+  shown.copy(out, length);
   out[length] = '\0';
 }

@@ -1,5 +1,6 @@
 // Build files on Windows: the wide file functions, so any name the system takes works,
-// and MoveFileExW with replace and write-through once the new file is on the disk. Fixed
+// and once the new file is on the disk ReplaceFileW over a build that is there (which
+// keeps its security and attributes), MoveFileExW with write-through for a new one. Fixed
 // buffers only, like the rest of the Windows program.
 #include "shell/filestore.h"
 
@@ -26,6 +27,8 @@ fileoutcome faultof(DWORD error) {
       return {filefault::readonly, 0};
     case ERROR_FILENAME_EXCED_RANGE:
       return {filefault::toolong, 0};
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return {filefault::linkloop, 0};
   }
   return {filefault::other, error};
 }
@@ -81,12 +84,23 @@ bool writeall(HANDLE file, const char* data, std::size_t size) {
   return true;
 }
 
+bool isseparator(WCHAR c) {
+  return c == L'\\' || c == L'/' || c == L':';
+}
+
 // Where the name starts: after the last backslash, slash or drive colon.
 std::size_t namestart(LPCWSTR path) {
   std::size_t start = 0;
   for (std::size_t i = 0; path[i] != 0; ++i)
-    if (path[i] == L'\\' || path[i] == L'/' || path[i] == L':') start = i + 1;
+    if (isseparator(path[i])) start = i + 1;
   return start;
+}
+
+// A name that can be no file's: empty, or ending in a folder separator.
+bool namesnofile(LPCWSTR path, fileoutcome* fault) {
+  if (path == nullptr || path[0] == 0) return *fault = {filefault::noname, 0}, true;
+  if (path[namestart(path)] == 0) return *fault = {filefault::foldername, 0}, true;
+  return false;
 }
 
 // The longest path the wide functions take, and room for our own name after the folder.
@@ -135,6 +149,8 @@ HANDLE createtemporary(LPCWSTR path) {
 }  // namespace
 
 fileoutcome readwholefile(LPCWSTR path, char* buffer, std::size_t capacity, std::size_t* size) {
+  fileoutcome fault;
+  if (namesnofile(path, &fault)) return fault;
   if (isfolder(path)) return {filefault::folder, 0};
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -145,17 +161,31 @@ fileoutcome readwholefile(LPCWSTR path, char* buffer, std::size_t capacity, std:
 }
 
 fileoutcome replacewholefile(LPCWSTR path, const char* data, std::size_t size) {
+  fileoutcome fault;
+  if (namesnofile(path, &fault)) return fault;
   // Windows would refuse to move a file over a folder as access denied: say what it is.
   if (isfolder(path)) return {filefault::folder, 0};
-  // A read-only build is kept as it is: Windows refuses to move a file over it, and so do
-  // we wherever the file system would not.
-  if (hasattribute(path, FILE_ATTRIBUTE_READONLY)) return {filefault::denied, 0};
+  // A read-only build is kept as it is: Windows refuses to replace it, and so do we
+  // wherever the file system would not.
+  if (hasattribute(path, FILE_ATTRIBUTE_READONLY)) return {filefault::readonlyfile, 0};
+  const DWORD attributes = GetFileAttributesW(path);
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   HANDLE file = createtemporary(path);
   if (file == INVALID_HANDLE_VALUE) return lastfault();
   bool good = writeall(file, data, size) && FlushFileBuffers(file);
   DWORD error = GetLastError();
   CloseHandle(file);
-  if (good && !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  // ReplaceFileW gives the new file the old one's security, attributes and creation time;
+  // on any failure without a backup the old file is left where it was. The attributes go
+  // on the new file first as well, for a system whose ReplaceFileW only renames (Wine's).
+  constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                         FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  if (good && exists && (attributes & kept) != 0) SetFileAttributesW(temporary, attributes & kept);
+  if (good && exists && !ReplaceFileW(path, temporary, nullptr, 0, nullptr, nullptr)) {
+    good = false;
+    error = GetLastError();
+  } else if (good && !exists &&
+             !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     good = false;
     error = GetLastError();
   }
@@ -170,14 +200,22 @@ void filedisplayname(LPCWSTR path, char* out, std::size_t capacity) {
   if (capacity == 0) return;
   out[0] = '\0';
   if (path == nullptr || capacity < 2) return;
-  // The window's 8-bit text is the system's code page; what it lacks shows as '?', not as
-  // a look-alike (an omega is no O). A name too long for out loses characters at its end
-  // until it fits.
-  LPCWSTR name = path + namestart(path);
-  int length = lstrlenW(name);
-  for (int count = length; count > 0; --count) {
-    int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name, count, out,
-                                      static_cast<int>(capacity - 1), "?", nullptr);
+  // The last part of the path; one that ends in a separator keeps it.
+  int end = lstrlenW(path);
+  while (end > 1 && isseparator(path[end - 1]) && isseparator(path[end - 2])) --end;
+  int start = end > 0 && isseparator(path[end - 1]) ? end - 1 : end;
+  while (start > 0 && !isseparator(path[start - 1])) --start;
+  // The window's 8-bit text is the process's code page: UTF-8 where Windows gives it the
+  // manifest's, which holds every character; on an older one the system's, where what it
+  // lacks shows as '?', not as a look-alike (an omega is no O). A name too long for out
+  // loses whole characters at its end until it fits.
+  const bool utf8 = GetACP() == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* missing = utf8 ? nullptr : "?";
+  for (int count = end - start; count > 0; --count) {
+    if (IS_HIGH_SURROGATE(path[start + count - 1])) continue;
+    int written = WideCharToMultiByte(CP_ACP, flags, path + start, count, out,
+                                      static_cast<int>(capacity - 1), missing, nullptr);
     if (written > 0) {
       out[written] = '\0';
       return;

@@ -25,7 +25,7 @@ std::string contents(const QString& path) {
 }
 
 QString titled(const char* name) {
-  return QString::fromLatin1(name) + QStringLiteral(" - ") + QStringLiteral(programtitle);
+  return QString::fromUtf8(name) + QStringLiteral(" - ") + QStringLiteral(programtitle);
 }
 
 TEST(qtbuilds, TheFileMenuOpensSavesAndExits) {
@@ -93,9 +93,10 @@ TEST(qtbuilds, ControlSSavesControlOOpensAndLeavingAChangedBuildAsks) {
   EXPECT_NE(saved.find("\nchamber = 85cc\n"), std::string::npos) << saved;
 }
 
+// Its name in the caption in its own characters, outside Latin-1 too.
 TEST(qtbuilds, TheBuildOnTheCommandLineIsOpenInTheWindow) {
   QTemporaryDir folder;
-  const QString file = folder.filePath(QStringLiteral("start.ccbuild"));
+  const QString file = folder.filePath(QStringLiteral("\u5f15\u64ce start.ccbuild"));
   {
     std::ofstream out(QFile::encodeName(file).toStdString(), std::ios::binary);
     out << "Engine Compression Calculator build, format 1\nbore = other\nbore.other = \"3.9\"\n";
@@ -104,7 +105,7 @@ TEST(qtbuilds, TheBuildOnTheCommandLineIsOpenInTheWindow) {
   const char* argv[] = {"compcalc", bytes.c_str()};
   setcommandline(2, argv);
   runprogram({[&](formdialog* window, HWND dialog) {
-    EXPECT_EQ(window->windowTitle(), titled("start.ccbuild"));
+    EXPECT_EQ(window->windowTitle(), titled("\xe5\xbc\x95\xe6\x93\x8e start.ccbuild"));
     EXPECT_TRUE(checked(dialog, idboreother));
     EXPECT_TRUE(widget(dialog, idborefield)->isEnabled());
     EXPECT_EQ(textof(dialog, idborefield), QStringLiteral("3.9"));

@@ -163,7 +163,20 @@ TEST_F(qtform, AFieldRefusesTheCharacterThatWouldNotFit) {
   EXPECT_FALSE(edit->fits(typed.left(kept.size() + 1)));
   char text[20];
   GetDlgItemTextA(dialog, 800, text, 20);
-  EXPECT_EQ(QString::fromLatin1(text), kept) << "the record holds what the field shows";
+  EXPECT_EQ(QString::fromUtf8(text), kept) << "the record holds what the field shows";
+}
+
+// The record holds the same UTF-8 bytes as a script's typing or a paste would give.
+TEST_F(qtform, TypingOutsideLatin1StoresTheCharactersInUtf8) {
+  focus(800);
+  // Keys that type characters outside ASCII, as a keyboard layout gives them.
+  for (const QChar character : QStringLiteral("3\u00e9\u20ac"))
+    QTest::sendKeyEvent(QTest::Click, control(800), Qt::Key_unknown, QString(character),
+                        Qt::NoModifier);
+  deliver();
+  char text[20];
+  GetDlgItemTextA(dialog, 800, text, 20);
+  EXPECT_STREQ(text, "3\xc3\xa9\xe2\x82\xac");
 }
 
 TEST_F(qtform, AFieldWiderThanItsTextCanStillBeShortened) {
@@ -204,6 +217,9 @@ const pastecase pastecases[] = {
     {"manydigits", QStringLiteral("12345678901234567890"), 0},
     {"cutatthelimit", QStringLiteral("12345"), 2},
     {"firstlineonly", QStringLiteral("4.1\n2"), 0},
+    // The limit counts UTF-8 bytes, and a character goes in whole or not at all.
+    {"cutbeforeacharacter", QStringLiteral("1234\u00e9"), 5},
+    {"outsidelatin1", QStringLiteral("\u20ac\u00e9"), 0},
 };
 
 class qtpaste : public qtform, public ::testing::WithParamInterface<pastecase> {};
@@ -226,12 +242,13 @@ TEST_P(qtpaste, CtrlVPutsInWhatFits) {
   EXPECT_TRUE(line.startsWith(shown)) << shown.toStdString();
   EXPECT_TRUE(edit->fits(shown));
   if (shown.size() < line.size()) {
-    const bool limited = c.limit != 0 && shown.size() == c.limit;
+    const qsizetype next = shown.toUtf8().size() + line.mid(shown.size(), 1).toUtf8().size();
+    const bool limited = c.limit != 0 && next > c.limit;
     EXPECT_TRUE(limited || !edit->fits(line.left(shown.size() + 1))) << "one more would fit";
   }
   char text[32];
   GetDlgItemTextA(dialog, 700, text, sizeof text);
-  EXPECT_EQ(QString::fromLatin1(text), shown) << "the record holds what the field shows";
+  EXPECT_EQ(QString::fromUtf8(text), shown) << "the record holds what the field shows";
   EXPECT_FALSE(deliveredcommands().empty()) << "the dialog hears of the change";
 }
 

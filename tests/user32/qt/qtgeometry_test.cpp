@@ -109,7 +109,7 @@ TEST_F(qtform, TheClientAreaIsTheDialogsSizeBelowTheMenuBar) {
   EXPECT_EQ(client->size(), QSize(dialogxtopixels(units, 264), dialogytopixels(units, 375)));
   auto* bar = window()->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
-  EXPECT_GE(client->y(), bar->geometry().bottom());
+  EXPECT_GE(client->mapTo(window(), QPoint(0, 0)).y(), bar->geometry().bottom());
   EXPECT_EQ(window()->size(), window()->minimumSize()) << "the window opens at the form's size";
 }
 

@@ -111,14 +111,18 @@ TEST_F(qtform, TheFormKeepsItsPlaceAtTheTopLeftWhenTheWindowGrows) {
   QWidget* client = control(1)->parentWidget();
   auto* bar = window()->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
-  const QRect form = client->geometry();
+  // Where the client area stands in the window, whatever holds it there.
+  auto placed = [this](QWidget* widget) {
+    return QRect(widget->mapTo(window(), QPoint(0, 0)), widget->size());
+  };
+  const QRect form = placed(client);
   const QRect calculate = control(1)->geometry();
   for (const QSize grown : {window()->size() + QSize(300, 200), QSize(1600, 1200)}) {
     SCOPED_TRACE(grown.width());
     window()->resize(grown);
     pumpqt();
     ASSERT_EQ(window()->size(), grown);
-    EXPECT_EQ(client->geometry(), form);
+    EXPECT_EQ(placed(client), form);
     EXPECT_EQ(control(1)->geometry(), calculate);
     EXPECT_EQ(bar->geometry(), QRect(0, 0, grown.width(), form.top()))
         << "the menu bar spans the window";
