@@ -46,11 +46,12 @@ const char* const menukeys[] = {"up", "down", "left", "right", "enter", "escape"
 const char* const answers[] = {"answer yes", "answer no", "answer cancel"};
 
 // Texts for a paste beyond what typing gives: a tab, a line break, more than a field shows
-// or holds, quotes and backslashes, bytes above ASCII.
+// or holds, quotes and backslashes, characters beyond ASCII (in UTF-8, as the fields hold
+// text).
 const char* const pastetexts[] = {"a\tb", "4.1\t2", "3.9\\n", "4937.410.5", "1234567890123",
                                   "................................................................"
                                   "......",
-                                  "\"4\"", "\xb0\xe9", "  4.1", "0.0300000000000000000000"};
+                                  "\"4\"", "\xc2\xb0\xc3\xa9", "  4.1", "0.0300000000000000000000"};
 
 struct script {
   std::mt19937& random;
