@@ -26,7 +26,8 @@ HACCEL LoadAcceleratorsA(HINSTANCE, LPCSTR name) {
 
 int TranslateAcceleratorA(HWND window, HACCEL handle, MSG* message) {
   if (handle == nullptr || message == nullptr || !livewindow(window)) return FALSE;
-  if (message->message != WM_KEYDOWN) return FALSE;
+  // A key with Alt held (and F10) comes as WM_SYSKEYDOWN, which an ALT entry matches.
+  if (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN) return FALSE;
   const auto* table = reinterpret_cast<const acceleratortable*>(handle);
   bool control = isdown(VK_CONTROL), shift = isdown(VK_SHIFT), alt = isdown(VK_MENU);
   for (const acceleratortemplate& entry : table->entries) {

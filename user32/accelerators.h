@@ -8,7 +8,8 @@ typedef struct HACCEL__* HACCEL;
 // The table of the resource script named name (MAKEINTRESOURCEA(id) or a word), or
 // nullptr when the script has none.
 HACCEL LoadAcceleratorsA(HINSTANCE instance, LPCSTR name);
-// A key-down message that matches an entry, with exactly its modifiers held as the key
-// state says, becomes WM_COMMAND (the command, 1 in the high word) to window; returns
-// TRUE then, and FALSE for every other message.
+// A key-down message (WM_KEYDOWN, or WM_SYSKEYDOWN with Alt held or for F10) that matches
+// an entry, with exactly its modifiers held as the key state says, becomes WM_COMMAND (the
+// command, 1 in the high word) to window; returns TRUE then, and FALSE for every other
+// message.
 int TranslateAcceleratorA(HWND window, HACCEL table, MSG* message);

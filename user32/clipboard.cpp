@@ -1,5 +1,6 @@
 // The clipboard, text only: open for one window (or the thread) at a time, emptied and given
 // CF_TEXT in a memory block, which it then owns. The text itself lives with the backend.
+// Text only: a departure from Win32 (user32/README.md).
 #include <cstring>
 
 #include "user32/layer.h"

@@ -26,8 +26,9 @@ bool fits(HWND edit, const std::string& text) {
   return backend == nullptr || backend->textfits(edit, text);
 }
 
-// The text is UTF-8: a character's later bytes are 10xxxxxx, and the text is only ever cut,
-// and the caret only ever stands, where a character starts.
+// The text is UTF-8 (where Win32 has the ANSI code page: user32/README.md): a character's
+// later bytes are 10xxxxxx, and the text is only ever cut, and the caret only ever stands,
+// where a character starts.
 bool continuationbyte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -150,7 +151,7 @@ void typecharacter(HWND edit, WPARAM character) {
   } else if (character >= 0x20 && character <= 0xFF && character != 0x7F) {
     replaceselection(edit, std::string(1, static_cast<char>(character)));
   }
-  // Other control characters type nothing.
+  // Other control characters type nothing: Ctrl+C and Ctrl+X too (user32/README.md).
 }
 
 // The caret keys of a single-line edit: Up and Down move as Left and Right. The caret moves

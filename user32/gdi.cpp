@@ -1,7 +1,8 @@
 // The GDI32 subset: solid pens and brushes, the dialog's font, a device context's colours,
 // background mode and current position, and the lines, fills and texts drawn with them,
 // handed to the backend's device. Handles are looked up before use, so a stale or foreign
-// one does nothing.
+// one does nothing. Departs from Win32 (user32/README.md): solid pens only, text in the
+// dialog's one font, and no clipping.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -79,7 +80,8 @@ void closedevicecontext(HDC dc) {
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
-  if (style != PS_SOLID) return nullptr;  // the only pen style the layer draws
+  // The only pen style the layer draws (user32/README.md).
+  if (style != PS_SOLID) return nullptr;
   return reinterpret_cast<HPEN>(makeobject(objectkind::pen, colour, width < 0 ? 0 : width));
 }
 

@@ -1,6 +1,6 @@
 // TranslateMessage: the character a key press types, by a US keyboard's layout and the key
 // state as the key was read, posted as WM_CHAR (WM_SYSCHAR with Alt held) to the same
-// window, to be read before anything else.
+// window, to be read before anything else. The layout is always US (user32/README.md).
 #include "user32/layer.h"
 
 namespace {

@@ -14,7 +14,8 @@ bool hasstyle(const dialogtemplate& source, const char* style) {
   return std::find(source.styles.begin(), source.styles.end(), style) != source.styles.end();
 }
 
-// Restore stays disabled: our dialogs are never minimised or maximised by the layer.
+// Restore stays disabled: our dialogs are never minimised or maximised by the layer. Move,
+// Size, Minimize and Maximize reach the dialog and do no more (user32/README.md).
 menubaritem windowmenu(const dialogtemplate& source) {
   menubaritem menu{"", true, {}};
   menu.entries = {

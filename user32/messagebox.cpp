@@ -12,7 +12,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 // The program asks for icon 101. The script our layer reads holds only the form; the icon
 // is in the Windows resources, and on Linux the window takes the program's icon from its
-// desktop identity (desktop/desktopidentity.h).
+// desktop identity (desktop/desktopidentity.h). A departure from Win32: user32/README.md.
 HICON LoadIconA(HINSTANCE, LPCSTR) {
   return nullptr;
 }

@@ -1,4 +1,5 @@
-// Message box types and their buttons, by their documented values.
+// Message box types and their buttons, by their documented values: the types the program
+// uses, and OK alone for any other (user32/README.md).
 #include "user32/messageboxbuttons.h"
 
 int messageboxbuttons(UINT type, int buttons[3]) {

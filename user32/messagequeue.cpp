@@ -99,6 +99,8 @@ bool inputwaiting() {
   return !queue.empty() || quitpending;
 }
 
+// Departs from Win32 (user32/README.md): no window or range filter, and the loop ends once
+// no more input will come.
 BOOL GetMessageA(MSG* message, HWND, UINT, UINT) {
   if (!message) return -1;
   for (;;) {
@@ -120,6 +122,7 @@ BOOL GetMessageA(MSG* message, HWND, UINT, UINT) {
 }
 
 // Never waits: what the operator does meanwhile is posted by the backend's own events.
+// Departs from Win32 (user32/README.md): no filter, and never a WM_PAINT.
 BOOL PeekMessageA(MSG* message, HWND, UINT, UINT, UINT remove) {
   if (!message) return FALSE;
   return takemessage(message, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;

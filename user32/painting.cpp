@@ -2,6 +2,7 @@
 // and BeginPaint and EndPaint round the procedure's drawing.
 #include "user32/layer.h"
 
+// Departs from Win32 (user32/README.md): no update region, the whole window is due.
 BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
   // The whole window is painted again: no paint of ours draws less.
   if (!livewindow(window)) return FALSE;

@@ -65,7 +65,8 @@ bool operatorresized(HWND dialog, int width, int height) {
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
-  // A dialog's own frame is the operator's (operatorresized); only controls move here.
+  // A dialog's own frame is the operator's (operatorresized); only controls move here,
+  // where Win32 moves any window (user32/README.md).
   if (!livecontrol(window)) return FALSE;
   width = width < 0 ? 0 : width;
   height = height < 0 ? 0 : height;
@@ -85,7 +86,7 @@ BOOL GetClientRect(HWND window, RECT* rect) {
 }
 
 // The layer has no screen: a control's rectangle is given in its dialog's client area, the
-// dialog's as its client area at 0, 0.
+// dialog's as its client area at 0, 0 (a departure from Win32: user32/README.md).
 BOOL GetWindowRect(HWND window, RECT* rect) {
   if (!livewindow(window) || !rect) return FALSE;
   *rect = window->placement;

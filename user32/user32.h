@@ -165,7 +165,7 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // The message loop. The window and range filters of GetMessageA and PeekMessageA are not
-// applied: the program reads every message.
+// applied: the program reads every message (user32/README.md).
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
 BOOL GetMessageA(MSG* message, HWND window, UINT first, UINT last);

@@ -2,7 +2,7 @@
 // the real dialog's take: by the advances of the form's font, 8-point MS Sans Serif at 96
 // dots an inch (as measured under Wine), against the text area the dialog manager gives an
 // edit of the template's width. The in-memory dialog fits by this alone; the Qt window by
-// this and by what its own font shows.
+// this and by what its own font shows. Fixed metrics depart from Win32: user32/README.md.
 #pragma once
 #include <string>
 

@@ -39,7 +39,7 @@ LRESULT dialogprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 LRESULT callwindowprocedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (!livewindow(window)) return 0;
   if (message == WM_SETICON) {
-    if (wparam != ICON_SMALL) return 0;  // only the small icon is kept
+    if (wparam != ICON_SMALL) return 0;  // only the small icon is kept (user32/README.md)
     HICON previous = window->smallicon;
     window->smallicon = reinterpret_cast<HICON>(lparam);
     return reinterpret_cast<LRESULT>(previous);

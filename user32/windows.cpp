@@ -82,7 +82,8 @@ bool everyclassknown(HWND dialog) {
 
 const dialogtemplate* templatenamed(LPCSTR name) {
   uintptr_t value = reinterpret_cast<uintptr_t>(name);
-  if (value >> 16 != 0) return nullptr;  // a name, not a number: our script numbers its dialogs
+  // A name, not a number: our script numbers its dialogs (user32/README.md).
+  if (value >> 16 != 0) return nullptr;
   return finddialogtemplate(static_cast<int>(value));
 }
 
@@ -149,7 +150,7 @@ HWND CreateDialogParamA(HINSTANCE, LPCSTR templatename, HWND owner, DLGPROC proc
 }
 
 BOOL DestroyWindow(HWND window) {
-  // The form's controls live exactly as long as their dialog.
+  // The form's controls live exactly as long as their dialog (user32/README.md).
   if (!livedialog(window) || beingdestroyed.count(window)) return FALSE;
   beingdestroyed.insert(window);
   // Owned dialogs go first, as on Win32, so none is left naming a freed owner.

@@ -49,10 +49,3 @@ TEST(desktopidentity, windowsshowtheprogramsicon) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  ::testing::InitGoogleTest(&argc, argv);
-  QGuiApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

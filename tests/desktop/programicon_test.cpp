@@ -57,10 +57,3 @@ TEST(programicon, loadsnoimageformatplugin) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  ::testing::InitGoogleTest(&argc, argv);
-  QGuiApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

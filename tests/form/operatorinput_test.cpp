@@ -104,6 +104,22 @@ class inputform : public testing::Test {
       apply({204, 304, iddomevolume, 505}, {{idgasketbore, "3.875"}});
   }
   int press() { return getoperatorinput(dialog); }
+  // One press against its outcome: refused with this message (nullptr: every check
+  // passes), then these values stored and these field texts shown.
+  void expectpress(const char* message, const std::vector<expectation>& after,
+                   const std::vector<fieldentry>& shown) {
+    int status = press();
+    if (message == nullptr) {
+      EXPECT_EQ(status, 0) << "rejected with \"" << quantities.errormessagestring << "\"";
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_STREQ(quantities.errormessagestring, message);
+    }
+    for (const expectation& e : after)
+      EXPECT_FLOAT_EQ(observe(e.what), e.value) << observednames[e.what];
+    for (const fieldentry& entry : shown)
+      EXPECT_EQ(fieldtext(entry.id), entry.text) << "field " << entry.id;
+  }
 
   HWND dialog = nullptr;
 };
@@ -412,18 +428,7 @@ TEST_P(formcasetest, readsorrejectstheform) {
   const formcase& c = GetParam();
   startfrom(c.start);
   apply(c.clicks, c.entries);
-
-  int status = press();
-  if (c.message == passes) {
-    EXPECT_EQ(status, 0) << "rejected with \"" << quantities.errormessagestring << "\"";
-  } else {
-    EXPECT_EQ(status, 1);
-    EXPECT_STREQ(quantities.errormessagestring, c.message);
-  }
-  for (const expectation& e : c.after)
-    EXPECT_FLOAT_EQ(observe(e.what), e.value) << observednames[e.what];
-  for (const fieldentry& entry : c.shown)
-    EXPECT_EQ(fieldtext(entry.id), entry.text) << "field " << entry.id;
+  expectpress(c.message, c.after, c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(form, formcasetest, testing::ValuesIn(formcases),
@@ -504,17 +509,7 @@ TEST_P(laterpresstest, takesnothingfromtheearlierpress) {
   enginequantities second;
   for (int again = 0; again < 2; ++again) {
     SCOPED_TRACE(again == 0 ? "second press" : "third press");
-    int status = press();
-    if (c.message == passes) {
-      EXPECT_EQ(status, 0) << "rejected with \"" << quantities.errormessagestring << "\"";
-    } else {
-      EXPECT_EQ(status, 1);
-      EXPECT_STREQ(quantities.errormessagestring, c.message);
-    }
-    for (const expectation& e : c.after)
-      EXPECT_FLOAT_EQ(observe(e.what), e.value) << observednames[e.what];
-    for (const fieldentry& entry : c.shown)
-      EXPECT_EQ(fieldtext(entry.id), entry.text) << "field " << entry.id;
+    expectpress(c.message, c.after, c.shown);
     // From the second press on the form is the same, and so is every quantity and text.
     if (again == 0)
       second = quantities;

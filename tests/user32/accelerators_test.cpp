@@ -204,6 +204,27 @@ TEST_P(acceleratormodifiers, OnlyTheExactModifiersSendTheCommand) {
 INSTANTIATE_TEST_SUITE_P(keys, acceleratormodifiers, testing::ValuesIn(keycases),
                          [](const auto& info) { return info.param.name; });
 
+// With Alt held a key comes as WM_SYSKEYDOWN, and an ALT entry takes it; the same key
+// without Alt is no match.
+TEST_F(acceleratorkeys, AnAltEntryTakesTheSystemKeyDown) {
+  acceleratortable alttable{"alt", {{'7', false, false, true, 11}}};
+  auto* handle = reinterpret_cast<HACCEL>(&alttable);
+  MSG m{};
+  m.hwnd = control(idgasketbore);
+  m.message = WM_SYSKEYDOWN;
+  m.wParam = '7';
+  EXPECT_FALSE(TranslateAcceleratorA(dialog, handle, &m)) << "Alt not held";
+  BYTE state[256] = {};
+  state[VK_MENU] = 0x80;
+  SetKeyboardState(state);
+  EXPECT_TRUE(TranslateAcceleratorA(dialog, handle, &m));
+  m.message = WM_SYSKEYUP;
+  EXPECT_FALSE(TranslateAcceleratorA(dialog, handle, &m));
+  EXPECT_EQ(deliveredcommands(), (std::vector<deliveredmessage>{commandfrom(11, 1, nullptr)}));
+  BYTE none[256] = {};
+  SetKeyboardState(none);
+}
+
 TEST_F(acceleratorkeys, NothingButAKeyDownToALiveWindowWithATableIsTranslated) {
   BYTE state[256] = {};
   state[VK_CONTROL] = 0x80;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <ostream>
 #include <set>
@@ -14,6 +15,7 @@
 #include "form/ids.h"
 #include "form/presets.h"
 #include "tests/user32/formlayout.h"
+#include "user32/resourcescript/acceleratortemplate.h"
 #include "user32/resourcescript/resourcescript.h"
 
 namespace {
@@ -37,38 +39,72 @@ TEST(formtemplate, FrameHasTheProgramsTitleAndHoldsEveryControl) {
         << c;
 }
 
-TEST(formtemplate, MenuHasTheBuildItemsExitToolsAndAboutWithTheirCommands) {
-  const std::vector<menutemplate>& menu = form().menu;
-  ASSERT_EQ(menu.size(), 3u);
-  EXPECT_EQ(menu[0].caption, "&File");
-  ASSERT_EQ(menu[0].items.size(), 5u);
-  const std::pair<const char*, int> fileitems[] = {{"&Open Build...\tCtrl+O", idopenbuild},
-                                                   {"&Save Build\tCtrl+S", idsavebuild},
-                                                   {"Save Build &As...", idsavebuildas},
-                                                   {"", 0},
-                                                   {"E&xit", idexit}};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(menu[0].items[i].caption, fileitems[i].first) << i;
-    EXPECT_EQ(menu[0].items[i].command, fileitems[i].second) << i;
-    EXPECT_EQ(menu[0].items[i].separator, i == 3) << i;
+// The mnemonic of a caption in upper case ("E&xit": 'X'), or 0 when it has none or more
+// than one; "&&" is an ampersand, no mnemonic.
+char mnemonic(const std::string& caption) {
+  char found = 0;
+  int count = 0;
+  for (std::size_t at = 0; at + 1 < caption.size(); ++at) {
+    if (caption[at] != '&') continue;
+    ++at;
+    if (caption[at] == '&') continue;
+    found = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[at])));
+    ++count;
   }
-  // Tools between File and Help; each item's command is its dialog's template.
-  EXPECT_EQ(menu[1].caption, "&Tools");
-  ASSERT_EQ(menu[1].items.size(), 4u);
-  EXPECT_EQ(menu[1].items[0].caption, "&Intake Closing from Cam Card...");
-  EXPECT_EQ(menu[1].items[0].command, idintaketool);
-  EXPECT_EQ(menu[1].items[1].caption, "&Target Compression...");
-  EXPECT_EQ(menu[1].items[1].command, idtargettool);
-  EXPECT_EQ(menu[1].items[2].caption, "Cranking at &Altitude...");
-  EXPECT_EQ(menu[1].items[2].command, idaltitudetool);
-  EXPECT_EQ(menu[1].items[3].caption, "Intake Closing &Chart...");
-  EXPECT_EQ(menu[1].items[3].command, idcharttool);
-  for (const menuitemtemplate& item : menu[1].items)
-    EXPECT_NE(finddialogtemplate(item.command), nullptr) << item.caption;
-  EXPECT_EQ(menu[2].caption, "&Help");
-  ASSERT_EQ(menu[2].items.size(), 1u);
-  EXPECT_EQ(menu[2].items[0].caption, "&About...");
-  EXPECT_EQ(menu[2].items[0].command, idabout);
+  return count == 1 ? found : 0;
+}
+
+// Alt with a letter, and a letter while the menu has the keys, reach every menu and item
+// only if each has a mnemonic of its own among its neighbours.
+TEST(formtemplate, EveryMenuAndItemHasAMnemonicOfItsOwn) {
+  const std::vector<menutemplate>& menu = form().menu;
+  ASSERT_FALSE(menu.empty());
+  std::set<char> bar;
+  for (const menutemplate& m : menu) {
+    const char letter = mnemonic(m.caption);
+    EXPECT_NE(letter, 0) << m.caption;
+    EXPECT_TRUE(bar.insert(letter).second) << m.caption << ": its letter is another menu's";
+    std::set<char> items;
+    for (const menuitemtemplate& item : m.items) {
+      if (item.separator) continue;
+      const char key = mnemonic(item.caption);
+      EXPECT_NE(key, 0) << item.caption;
+      EXPECT_TRUE(items.insert(key).second) << item.caption << ": its letter is another item's";
+    }
+  }
+}
+
+// The menu's commands are the program's: the builds and Exit in the first menu, Exit last
+// after a line, About in the last, and every other item a Tools dialog with its template.
+// Each command is sent by one item only, and each accelerator is an item's command too, so
+// the keys never do what the menu cannot.
+TEST(formtemplate, EveryMenuItemSendsACommandTheProgramRuns) {
+  const std::vector<menutemplate>& menu = form().menu;
+  ASSERT_GE(menu.size(), 2u);
+  const std::set<int> filecommands{idopenbuild, idsavebuild, idsavebuildas, idexit};
+  std::set<int> sent;
+  for (std::size_t at = 0; at < menu.size(); ++at) {
+    for (const menuitemtemplate& item : menu[at].items) {
+      if (item.separator) continue;
+      EXPECT_TRUE(sent.insert(item.command).second) << item.caption << " sends a command twice";
+      if (at == 0)
+        EXPECT_EQ(filecommands.count(item.command), 1u) << item.caption;
+      else if (at + 1 == menu.size())
+        EXPECT_EQ(item.command, idabout) << item.caption;
+      else
+        EXPECT_NE(finddialogtemplate(item.command), nullptr) << item.caption;
+    }
+  }
+  for (int command : filecommands) EXPECT_EQ(sent.count(command), 1u) << command;
+  EXPECT_EQ(sent.count(idabout), 1u);
+  const std::vector<menuitemtemplate>& file = menu[0].items;
+  ASSERT_GE(file.size(), 2u);
+  EXPECT_EQ(file.back().command, idexit);
+  EXPECT_TRUE(file[file.size() - 2].separator) << "a line before Exit";
+  const acceleratortable* keys = findacceleratortable(std::to_string(idaccelerators));
+  ASSERT_NE(keys, nullptr);
+  for (const acceleratortemplate& entry : keys->entries)
+    EXPECT_EQ(sent.count(entry.command), 1u) << "key " << entry.key << " is no menu item's";
 }
 
 // ---- Every control the code addresses is there once, of its kind ---------------------

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/user32/memorydialog.h"
+#include "user32/messageboxbuttons.h"
 #include "user32/resourcescript/resourcescript.h"
 
 namespace {
@@ -32,8 +33,9 @@ TEST_F(creation, AnUnknownOrNamedTemplateGivesNoDialog) {
   EXPECT_TRUE(delivered.empty());
 }
 
-// A fault of the script itself is named on standard error; the program can only say that
-// its window could not be made. The form's own script is put back afterwards.
+// A fault of the script itself is named on standard error, by the layer rather than in the
+// program's name; the program can only say that its window could not be made. The form's
+// own script is put back afterwards.
 struct scriptfaultcase {
   const char* name;
   const char* script;
@@ -44,11 +46,12 @@ std::ostream& operator<<(std::ostream& out, const scriptfaultcase& c) {
   return out << "script \"" << c.script << "\"";
 }
 const scriptfaultcase scriptfaultcases[] = {
-    {"empty", "", iddialog, "the resource script cannot be read: the script defines no dialog"},
+    {"empty", "", iddialog,
+     "user32 layer: the resource script cannot be read: the script defines no dialog"},
     {"commentsonly", "// nothing yet\n", iddialog,
-     "the resource script cannot be read: the script defines no dialog"},
+     "user32 layer: the resource script cannot be read: the script defines no dialog"},
     {"otherdialog", "7 DIALOGEX 0, 0, 10, 10\nFONT 8, \"MS Sans Serif\"\nBEGIN\nEND\n", iddialog,
-     "the resource script has no dialog 102"},
+     "user32 layer: the resource script has no dialog 102"},
 };
 
 // The form's script and headers, kept for the whole run since the layer keeps the pointers.
@@ -178,6 +181,19 @@ TEST_F(creation, EveryOperationOnAStaleHandleAnswersHarmlessly) {
   EXPECT_TRUE(delivered.empty());
 }
 
+// The layer departs here (user32/README.md): a control lives as long as its dialog, and
+// DestroyWindow destroys dialogs only.
+TEST_F(creation, AControlCannotBeDestroyedWithoutItsDialog) {
+  HWND dialog = createform();
+  ASSERT_NE(dialog, nullptr);
+  HWND edit = GetDlgItem(dialog, idgasketbore);
+  EXPECT_FALSE(DestroyWindow(edit));
+  EXPECT_TRUE(IsWindow(edit));
+  EXPECT_EQ(GetDlgItem(dialog, idgasketbore), edit);
+  DestroyWindow(dialog);
+  EXPECT_FALSE(IsWindow(edit));
+}
+
 TEST_F(creation, HandlesThatWereNeverOursAreNotWindows) {
   HWND__ lookalike;
   int notawindow = 0;
@@ -239,7 +255,25 @@ TEST_F(boxes, TheMissingIconLeavesTheDialogWithoutOne) {
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(someicon));
   EXPECT_EQ(SendMessageA(dialog, WM_SETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(someicon))
       << "returns the previous icon";
+  constexpr WPARAM iconbig = 1;  // the large icon, which the layer does not keep
+  EXPECT_EQ(SendMessageA(dialog, WM_SETICON, iconbig, reinterpret_cast<LPARAM>(someicon)), 0);
+  EXPECT_EQ(dialog->smallicon, nullptr);
   EXPECT_TRUE(delivered.empty());
+}
+
+// The layer departs here (user32/README.md): a box shows the buttons of the types the
+// program uses; any other type shows OK alone, and Escape answers OK.
+TEST(boxtypes, ATypeTheLayerDoesNotKnowShowsOkAlone) {
+  constexpr UINT okcancel = 0x00000001, retrycancel = 0x00000005;
+  for (UINT type : {okcancel, retrycancel, static_cast<UINT>(MB_OK | MB_ICONWARNING)}) {
+    int buttons[3] = {};
+    EXPECT_EQ(messageboxbuttons(type, buttons), 1) << type;
+    EXPECT_EQ(buttons[0], IDOK) << type;
+    EXPECT_EQ(messageboxescape(type), IDOK) << type;
+  }
+  int buttons[3] = {};
+  ASSERT_EQ(messageboxbuttons(MB_YESNOCANCEL | MB_ICONWARNING, buttons), 3);
+  EXPECT_EQ(messageboxescape(MB_YESNOCANCEL), IDCANCEL);
 }
 
 // ---- Messages sent to windows -------------------------------------------------------

@@ -113,6 +113,8 @@ const menucase menucases[] = {
      {idabout}},
     {"disabledrestoreonlyleaves", f10 + keys({VK_LEFT, VK_RETURN, VK_RETURN}), nomenu, {}},
     {"windowmenuclose", f10 + keys({VK_LEFT, VK_DOWN, VK_UP, VK_RETURN}), nomenu, {IDCANCEL}},
+    // The layer departs here (user32/README.md): Move reaches the dialog and does no more.
+    {"windowmenumovedoesnothing", f10 + keys({VK_LEFT, VK_DOWN, VK_DOWN, VK_RETURN}), nomenu, {}},
 };
 
 // The operator presses the strokes one at a time, each once the program has read the one

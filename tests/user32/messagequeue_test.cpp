@@ -79,6 +79,21 @@ TEST_F(messagequeue, ANewBackendStartsWithAnEmptyQueue) {
   EXPECT_EQ(m.wParam, 0u) << "the old quit code leaked into the new run";
 }
 
+// The layer departs here (user32/README.md): GetMessageA and PeekMessageA read the next
+// message whatever window and range they are asked for, as the program asks for all.
+TEST_F(messagequeue, TheWindowAndRangeFiltersAreNotApplied) {
+  ASSERT_TRUE(PostMessageA(dialog, first, 0, 0));
+  ASSERT_TRUE(PostMessageA(control(idgasketbore), second, 0, 0));
+  ASSERT_TRUE(PostMessageA(control(idgasketbore), third, 0, 0));
+  MSG m{};
+  ASSERT_TRUE(PeekMessageA(&m, control(idgasketbore), second, second, PM_REMOVE));
+  EXPECT_EQ(m.message, first);
+  EXPECT_EQ(m.hwnd, dialog);
+  ASSERT_TRUE(GetMessageA(&m, dialog, third, third));
+  EXPECT_EQ(m.message, second);
+  EXPECT_EQ(m.hwnd, control(idgasketbore));
+}
+
 TEST_F(messagequeue, DispatchDeliversToTheDialogsProcedureOnly) {
   MSG m{};
   m.message = first;

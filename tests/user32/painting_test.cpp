@@ -16,10 +16,17 @@
 
 namespace {
 
-// What the class's procedure was sent, and what its paint draws.
+// What the class's procedure was sent, what its paint draws, and where its last paint was.
 std::vector<deliveredmessage> controlmessages;
+PAINTSTRUCT lastpaint{};
+bool drawbeyond = false;  // the paint draws one line, far past the window's edges
 
 void drawsample(HDC dc) {
+  if (drawbeyond) {
+    MoveToEx(dc, -5, -5, nullptr);
+    LineTo(dc, 5000, 5000);
+    return;
+  }
   HBRUSH grey = CreateSolidBrush(RGB(10, 20, 30));
   const RECT area{1, 2, 11, 12};
   FillRect(dc, &area, grey);
@@ -43,6 +50,7 @@ LRESULT CALLBACK sampleprocedure(HWND window, UINT message, WPARAM wparam, LPARA
   if (message == WM_PAINT) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
+    lastpaint = paint;
     drawsample(dc);
     EndPaint(window, &paint);
     return 0;
@@ -147,6 +155,43 @@ TEST_F(customcontrol, IsPaintedOnceShownAndAgainWhenInvalidated) {
   EXPECT_EQ(countof(WM_PAINT), 2) << "two invalidations, one paint";
 }
 
+// The layer departs here (user32/README.md): a window has no update region. Whatever
+// rectangle is invalidated, the whole client area is painted, with no erasing first; only
+// GetMessageA sends the paint, PeekMessageA never yields it.
+TEST_F(customcontrol, IsPaintedWholeWhateverPartWasInvalidatedAndOnlyByGetMessage) {
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  pump();
+  const RECT corner{0, 0, 5, 5};
+  ASSERT_TRUE(InvalidateRect(chart, &corner, TRUE));
+  MSG m{};
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) << "read 0x" << std::hex << m.message;
+  controlmessages.clear();
+  pump();
+  EXPECT_EQ(countof(WM_PAINT), 1);
+  EXPECT_EQ(countof(WM_ERASEBKGND), 0);
+  RECT client;
+  GetClientRect(chart, &client);
+  EXPECT_EQ(lastpaint.rcPaint.left, 0);
+  EXPECT_EQ(lastpaint.rcPaint.top, 0);
+  EXPECT_EQ(lastpaint.rcPaint.right, client.right);
+  EXPECT_EQ(lastpaint.rcPaint.bottom, client.bottom);
+  EXPECT_FALSE(lastpaint.fErase);
+}
+
+// The layer departs here (user32/README.md): nothing is clipped. The device is handed what
+// the paint drew, and the in-memory record keeps a line past the window's edges whole.
+TEST_F(customcontrol, RecordsWhatIsDrawnPastTheWindowsEdges) {
+  drawbeyond = true;
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  pump();
+  drawbeyond = false;
+  const std::vector<drawingop>& drawing = lastdrawing(chart);
+  ASSERT_EQ(drawing.size(), 1u);
+  ASSERT_EQ(drawing[0].points.size(), 2u);
+  EXPECT_EQ(drawing[0].points[0].x, -5);
+  EXPECT_EQ(drawing[0].points[1].y, 5000);
+}
+
 // The recorded drawing is what the GDI calls drew, in the pen, brush and colours selected.
 TEST_F(customcontrol, RecordsEachOperationOfAPaint) {
   ShowWindow(dialog, SW_SHOWNORMAL);
@@ -244,6 +289,10 @@ TEST_F(customcontrol, TheOperatorsResizingArrivesAsWmSize) {
   EXPECT_EQ(delivered[0].lparam, MAKELPARAM(640, 480));
   EXPECT_FALSE(operatorresized(dialog, -1, 10));
   EXPECT_FALSE(operatorresized(chart, 10, 10)) << "a control is no dialog";
+  // The layer departs here (user32/README.md): the dialog's frame is the operator's alone.
+  EXPECT_FALSE(MoveWindow(dialog, 0, 0, 320, 200, TRUE));
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, 640);
 }
 
 }  // namespace

@@ -13,14 +13,15 @@ class classicstyle : public QProxyStyle {
 
   // Every QMenuBar asks for its overflow button's arrow when it is made. Reading that
   // image from Qt's resources loads every image-format plugin (and libjpeg) to find
-  // which one reads PNG, for a button the form's menu bar, wide enough for its two
-  // menus, never shows. The icon given here reads the real one when first drawn.
+  // which one reads PNG, for a button the form's menu bar never shows: the form is
+  // wider than the titles of all its menus. The icon given here reads the real one when
+  // first drawn.
   QIcon standardIcon(StandardPixmap standardicon, const QStyleOption* option,
                      const QWidget* widget) const override;
 
   // The windows style fills each menu bar item with the Button colour and leaves the rest
   // of the bar in the Window colour. Where a scheme makes the two differ (many dark ones),
-  // File and Help would sit on a patch of their own; here the items take the Window's.
+  // the menus' titles would sit on patches of their own; here the items take the Window's.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
 

@@ -98,6 +98,8 @@ bool laysoutitself(HWND dialog) {
 
 // Clicks and typing go to the layer; radio buttons are checked and commands sent once the
 // program's loop has read them. The dialog manager's keys are taken before Qt sees them.
+// Typing and Space on a button stay Qt's: the loop reads the text and the click, not the
+// keys, a departure from Win32 (user32/README.md).
 void forwardoperatoractions(QWidget* widget, dialogkeys* keys) {
   widget->installEventFilter(keys);
   if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {

@@ -62,6 +62,7 @@ bool readentry(const resourceline& line, acceleratortemplate* entry, std::string
     else if (option != "NOINVERT")
       return fail(line, option + " is not an accelerator option our layer reads", error);
   }
+  // Departs from Win32 (user32/README.md): VIRTKEY entries only.
   if (!virtkey) return fail(line, "our layer translates VIRTKEY accelerators only", error);
   return true;
 }

@@ -1,5 +1,6 @@
 // Reads the dialogs and menus of a resource script into templates. The script is ours, so
-// the reader knows only the statements it uses and refuses the rest, naming the line.
+// the reader knows only the statements it uses and refuses the rest, naming the line
+// (user32/README.md).
 #include "user32/resourcescript/dialogtemplate.h"
 
 #include <map>

@@ -30,14 +30,16 @@ void readinstalledscript() {
   std::vector<resourceline> lines;
   std::string error;
   // The script is part of the program, so a fault in it is the developer's: say so
-  // plainly and create no dialog rather than a half-read one.
+  // plainly, as the layer (not as the program, whose name it does not know), and create
+  // no dialog rather than a half-read one.
   const bool tokenised = tokeniseresourcescript(script, installedresourceincludes(), &lines, &error);
   if (!tokenised || !readresourcedialogs(lines, &dialogs, &error)) {
-    std::fprintf(stderr, "compcalc: the resource script cannot be read: %s\n", error.c_str());
+    std::fprintf(stderr, "user32 layer: the resource script cannot be read: %s\n",
+                 error.c_str());
     dialogs.clear();
   }
   if (tokenised && !readresourceaccelerators(lines, &acceleratortables, &error)) {
-    std::fprintf(stderr, "compcalc: the resource script's accelerators cannot be read: %s\n",
+    std::fprintf(stderr, "user32 layer: the resource script's accelerators cannot be read: %s\n",
                  error.c_str());
     acceleratortables.clear();
   }
@@ -51,7 +53,8 @@ const dialogtemplate* finddialogtemplate(int id) {
     if (d.id == id) return &d;
   // The program asks only for its own dialogs: one missing is a fault of the script, named
   // here, as the program itself can only say that the window could not be made.
-  if (!dialogs.empty()) std::fprintf(stderr, "compcalc: the resource script has no dialog %d\n", id);
+  if (!dialogs.empty())
+    std::fprintf(stderr, "user32 layer: the resource script has no dialog %d\n", id);
   return nullptr;
 }
 

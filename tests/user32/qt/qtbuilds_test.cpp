@@ -16,6 +16,7 @@
 #include "tests/user32/qt/qtform.h"
 #include "tests/user32/qt/qtprogram.h"
 #include "user32/kernel32/commandline.h"
+#include "user32/resourcescript/dialogtemplate.h"
 
 namespace {
 
@@ -28,19 +29,25 @@ QString titled(const char* name) {
   return QString::fromUtf8(name) + QStringLiteral(" - ") + QStringLiteral(programtitle);
 }
 
+// The window's first menu is the script's File menu, item for item.
 TEST(qtbuilds, TheFileMenuOpensSavesAndExits) {
+  const dialogtemplate* form = finddialogtemplate(iddialog);
+  ASSERT_NE(form, nullptr);
+  ASSERT_FALSE(form->menu.empty());
+  QStringList script;
+  for (const menuitemtemplate& item : form->menu[0].items)
+    script << (item.separator ? QStringLiteral("-") : QString::fromStdString(item.caption));
   QStringList items;
   runprogram({[&](formdialog* window, HWND) {
-    for (QAction* top : window->findChild<QMenuBar*>()->actions()) {
-      if (top->text() != QStringLiteral("&File")) continue;
-      for (QAction* action : top->menu()->actions())
+    const QList<QAction*> menus = window->findChild<QMenuBar*>()->actions();
+    if (!menus.isEmpty()) {
+      EXPECT_EQ(menus[0]->text(), QString::fromStdString(form->menu[0].caption));
+      for (QAction* action : menus[0]->menu()->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     pressescape(window);
   }});
-  EXPECT_EQ(items, QStringList({QStringLiteral("&Open Build...\tCtrl+O"), QStringLiteral("&Save Build\tCtrl+S"),
-                                QStringLiteral("Save Build &As..."), QStringLiteral("-"),
-                                QStringLiteral("E&xit")}));
+  EXPECT_EQ(items, script);
 }
 
 TEST(qtbuilds, ControlSSavesControlOOpensAndLeavingAChangedBuildAsks) {

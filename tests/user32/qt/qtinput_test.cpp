@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "form/ids.h"
 #include "form/presets.h"
@@ -85,6 +87,62 @@ TEST_P(qtposted, ChangesNoRecordUntilTheLoopReadsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(form, qtposted, ::testing::ValuesIn(postedcases),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- What the program's loop reads of Qt's own keys ---------------------------------------
+
+// The layer departs here (user32/README.md): typing in a field and Space on a button are
+// Qt's own. The loop reads the field's new text and the button's click, never the keys:
+// no WM_KEYDOWN, WM_CHAR or WM_KEYUP for them, so neither TranslateMessage nor an
+// accelerator sees them. What the dialog hears in the end is what the keys would give.
+struct qtownkeycase {
+  std::string name;
+  int focused;
+  void (*press)(QWidget* control);
+  bool clicks;       // the loop reads BM_CLICK for the control
+  const char* text;  // the control's text once delivered, or nullptr to leave it
+};
+void PrintTo(const qtownkeycase& c, std::ostream* out) { *out << c.name; }
+
+const qtownkeycase qtownkeycases[] = {
+    {"typinginafield", 800, [](QWidget* w) { QTest::keyClicks(w, "34"); }, false, "34"},
+    {"spaceonthepushbutton", IDOK, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }, true,
+     nullptr},
+    {"spaceonaradiobutton", 201, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }, true,
+     nullptr},
+};
+
+class qtownkeys : public qtform, public ::testing::WithParamInterface<qtownkeycase> {};
+
+TEST_P(qtownkeys, ReachTheLoopAsWhatTheyDidNotAsKeys) {
+  const qtownkeycase& c = GetParam();
+  focus(c.focused);
+  c.press(control(c.focused));
+  std::vector<UINT> read;
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    read.push_back(m.message);
+    if (IsDialogMessageA(dialog, &m)) continue;
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+  for (UINT message : read) {
+    EXPECT_NE(message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_NE(message, static_cast<UINT>(WM_CHAR));
+    EXPECT_NE(message, static_cast<UINT>(WM_KEYUP));
+  }
+  EXPECT_EQ(std::count(read.begin(), read.end(), static_cast<UINT>(BM_CLICK)), c.clicks ? 1 : 0);
+  const std::vector<deliveredmessage> commands = deliveredcommands();
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands.back().id, c.focused) << "the dialog hears of the control";
+  if (c.text != nullptr) {
+    char text[20];
+    GetDlgItemTextA(dialog, c.focused, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(form, qtownkeys, ::testing::ValuesIn(qtownkeycases),
                          [](const auto& info) { return info.param.name; });
 
 // ---- What the layer refuses on delivery ---------------------------------------------------
