@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs every one, printing the figures: a press of calculate on
 # the in-memory dialog, the real window's start-up under Xvfb against a bare Qt window and
-# against the same form in plain Qt, and the Windows program's footprint. Builds in
-# build-bench (Windows: build-bench/windows).
+# against the same form in plain Qt, the Windows program's footprint, and the page against
+# a plain HTML page of the same form. Builds in build-bench (Windows: build-bench/windows;
+# the page: build-web).
 # Usage: tools/bench.sh [startup runs, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,3 +34,11 @@ cmake -S . -B "$build/windows" -G Ninja --toolchain cmake/toolchain-i686-w64-min
   -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build/windows" --target compcalc
 bash bench/windowsfootprint.sh "$build/windows/compcalc.exe"
+
+echo "== The page against a plain HTML page of the same form"
+bash tools/deps.sh web
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+export NODE_PATH=/usr/share/nodejs
+cmake --preset web >/dev/null
+cmake --build --preset web --target compcalcweb pagefiles
+node bench/web/pagebench.js build-web/page "$runs"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# Usage: tools/deps.sh build|test|windows|bench|package|screenshots|fuzz ...
+# Usage: tools/deps.sh build|test|windows|web|bench|package|screenshots|fuzz ...
 set -euo pipefail
 
 packages_for() {
@@ -17,6 +17,12 @@ packages_for() {
     # and icoutils' icotool make the program's .ico from the icon's SVG.
     windows) echo "cmake ninja-build g++-mingw-w64-i686-posix binutils-mingw-w64-i686" \
                   "googletest wine wine32:i386 fonts-wine librsvg2-bin icoutils" ;;
+    # The web: emscripten and node run the program as WebAssembly and its tests (GoogleTest
+    # from googletest's sources); headless Chromium shows the page to the browser tests,
+    # which npm's puppeteer-core drives (tests/web; npm comes with some builds of nodejs);
+    # rsvg-convert draws the page's icons.
+    web) echo "cmake ninja-build emscripten nodejs googletest chromium librsvg2-bin"
+         command -v npm >/dev/null || echo "npm" ;;
     # tools/bench.sh: Google Benchmark, Xvfb (xvfb-run needs xauth), Xlib and valgrind
     # (callgrind counts instructions) for the start-up harness, and for the Windows
     # footprint the mingw-w64 compiler and binutils and icotool (icoutils).

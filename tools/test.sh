@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every test and runs it: the Linux build, the same suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the Windows program under Wine. Needs no display.
+# and UndefinedBehaviorSanitizer, the web's as WebAssembly, then the Windows program under
+# Wine. Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh test
@@ -12,6 +13,16 @@ for preset in ci sanitize; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+# The web: the program and its tests as WebAssembly, run under node, and the page in
+# headless Chromium; each session script prints the same .out on both.
+echo "== web build"
+bash tools/deps.sh web
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+export NODE_PATH=/usr/share/nodejs
+cmake --preset web >/dev/null
+cmake --build --preset web
+ctest --preset web
 
 # The 32-bit Windows program, cross-built; under Wine with no display, its unit tests and
 # every session script through formsession.exe, which must print exactly the .out files

@@ -1,7 +1,8 @@
 # compcalc_session_scripts(area folder): one test for each NAME.session in the folder on
 # each runner of the scripts this build has, comparing its output with NAME.out byte for
-# byte: formsession on the in-memory dialog and formsession-qt on the Qt window (Linux), or
-# formsession.exe on the real Win32 dialog under Wine. Each runs in a fresh folder of its
+# byte: formsession on the in-memory dialog and formsession-qt on the Qt window (Linux),
+# formsession.exe on the real Win32 dialog under Wine, or formsession under node and
+# formsession-page on the page in headless Chromium (the web). Each runs in a fresh folder of its
 # own holding a copy of the folder's builds/, if it has one (runsession.cmake). A script
 # with a line "# not under Wine: why" says where Wine departs from the documented
 # behaviour the .out follows, and is not played under Wine.
@@ -13,20 +14,27 @@ function(compcalc_session_scripts area folder)
   if(TARGET formsession-qt)
     list(APPEND runners formsession-qt)
   endif()
+  if(TARGET formsession-page)
+    list(APPEND runners formsession-page)
+  endif()
   file(GLOB scripts CONFIGURE_DEPENDS ${folder}/*.session)
   foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
     file(STRINGS ${script} withoutwine REGEX "^# not under Wine:")
-    if(CMAKE_CROSSCOMPILING AND withoutwine)
+    if(WIN32 AND withoutwine)
       continue()
     endif()
     foreach(runner ${runners})
       set(test ${area}.${name})
+      set(program $<TARGET_FILE:${runner}>)
       if(runner STREQUAL formsession-qt)
         set(test ${area}.${name}.qt)
+      elseif(runner STREQUAL formsession-page)
+        set(test ${area}.${name}.page)
+        set(program ${PROJECT_BINARY_DIR}/formsession-page-runner.js)
       endif()
       add_test(NAME ${test}
-               COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${runner}>
+               COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program}
                        -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
                        -DSCRIPT=${script} -DEXPECTED=${folder}/${name}.out
                        -DWORKFOLDER=${CMAKE_CURRENT_BINARY_DIR}/work/${test}
