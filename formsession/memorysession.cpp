@@ -2,8 +2,6 @@
 // queue runs dry the next command line is carried out, and message boxes are printed. A
 // box with a choice and a file dialog take their answers from the lines that follow.
 // formsession FILE hands FILE to the program as its command line does.
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "formsession/sessioncommands.h"
@@ -16,13 +14,6 @@
 namespace {
 
 char moduletoken;  // the program's instance handle only has to be distinct
-
-// A file dialog takes no folder for a name: given one, it opens that folder and stays, as
-// the system's does, and the session, finding it still open, cancels it.
-bool isfolder(const std::string& path) {
-  struct stat status;
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 }  // namespace
 
@@ -38,7 +29,7 @@ int main(int argc, char** argv) {
     return answermessagebox(stdin, stdout, buttons, count);
   };
   hooks.choosefile = [](const filedialogrequest& request, std::string* path) {
-    return answerfiledialog(stdin, stdout, request.save, path) && !isfolder(*path);
+    return answerstandinfiledialog(stdin, stdout, request.save, path);
   };
   hooks.idle = [] { return runsessionline(stdin, stdout); };
   hooks.created = [](HWND dialog) { sessiondialogcreated(stdout, dialog); };
