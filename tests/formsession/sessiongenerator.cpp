@@ -48,10 +48,11 @@ const char* const answers[] = {"answer yes", "answer no", "answer cancel"};
 // Texts for a paste beyond what typing gives: a tab, a line break, more than a field shows
 // or holds, quotes and backslashes, characters beyond ASCII (in UTF-8, as the fields hold
 // text).
-const char* const pastetexts[] = {"a\tb", "4.1\t2", "3.9\\n", "4937.410.5", "1234567890123",
-                                  "................................................................"
-                                  "......",
-                                  "\"4\"", "\xc2\xb0\xc3\xa9", "  4.1", "0.0300000000000000000000"};
+const std::string pastetexts[] = {"a\tb",        "4.1\t2",
+                                  "3.9\\n",       "4937.410.5",
+                                  "1234567890123", std::string(70, '.'),
+                                  "\"4\"",         "\xc2\xb0\xc3\xa9",
+                                  "  4.1",         "0.0300000000000000000000"};
 
 struct script {
   std::mt19937& random;
@@ -69,7 +70,7 @@ struct script {
   void add(const std::string& line) { lines.push_back(line); }
 
   std::string fieldtext(int field) {
-    return roll(5) == 0 ? std::string(any(pastetexts)) : randomfieldtext(random, field);
+    return roll(5) == 0 ? any(pastetexts) : randomfieldtext(random, field);
   }
 
   void fileanswer() {
