@@ -74,6 +74,15 @@ double cylindervolumecc(float diameter, float height) {
   return tocubiccentimeters(cylindervolume(diameter, height));
 }
 
+clearancevolume workoutclearance() {
+  clearancevolume volumes;
+  volumes.deck = static_cast<float>(cylindervolumecc(quantities.bore, quantities.pistonheight));
+  volumes.gasket =
+      static_cast<float>(cylindervolumecc(quantities.gasketid, quantities.gasketthickness));
+  volumes.total = double{volumes.deck} + quantities.chamber + volumes.gasket - quantities.dome;
+  return volumes;
+}
+
 int calculatecompression(const void* /*dialog*/) {
   // The inputs the formulas share, by their own names; none changes during a calculation.
   const float bore = quantities.bore;
@@ -90,13 +99,13 @@ int calculatecompression(const void* /*dialog*/) {
              double{cubiccentimeters}, twininches, twincentimeters);
   if (quantities.calccompression == 0) return 0;
 
-  const float deckvolume = static_cast<float>(cylindervolumecc(bore, quantities.pistonheight));
-  const float gasketvolume =
-      static_cast<float>(cylindervolumecc(quantities.gasketid, quantities.gasketthickness));
-  // The space left above the piston at top dead centre. A dome that fills it (or more)
-  // leaves no engine to give a ratio, so that is reported instead of dividing by it; so is
-  // a clearance so close to nothing that a ratio or pressure lies beyond any figure.
-  const double clearance = double{deckvolume} + chamber + gasketvolume - dome;
+  const clearancevolume volumes = workoutclearance();
+  const float deckvolume = volumes.deck;
+  const float gasketvolume = volumes.gasket;
+  // A dome that fills the clearance (or more) leaves no engine to give a ratio, so that is
+  // reported instead of dividing by it; so is a clearance so close to nothing that a ratio
+  // or pressure lies beyond any figure.
+  const double clearance = volumes.total;
   if (!(clearance > 0)) return refuseclearance(clearance);
   const float ratio = static_cast<float>(
       (double{cubiccentimeters} + deckvolume + chamber + gasketvolume - dome) / clearance);

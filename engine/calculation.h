@@ -15,3 +15,14 @@ int calculatecompression(const void* dialog);
 // calculation's deck and gasket volumes and the input step's dome from one inch down are
 // all this, so each gives the same figure to the bit wherever it is worked out.
 double cylindervolumecc(float diameter, float height);
+
+// The space left above the piston at top dead centre, in cc, and the two parts of it the
+// calculation works out: the bore's volume over the piston's height below the deck
+// (negative above it) and the gasket's over its thickness. total is deck + chamber +
+// gasket - dome, in double, left to right: the clearance the static ratio divides by.
+struct clearancevolume {
+  float deck;
+  float gasket;
+  double total;
+};
+clearancevolume workoutclearance();

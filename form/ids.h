@@ -16,13 +16,14 @@
 #define idopenbuild 120    // File > Open Build...; Ctrl+O too
 #define idsavebuild 121    // File > Save Build; Ctrl+S too
 #define idsavebuildas 122  // File > Save Build As...
+#define idnewbuild 123     // File > New Build; Ctrl+N too
 
 #define idicon 101      // asked for at start-up; resources/windows.rc carries it
 #define iddialog 102    // the dialog template
 #define idgroupbox 103  // shared by every group box, never addressed
 #define idlabel 104     // shared by every label, never addressed
 #define idmenu 105      // the dialog's menu bar
-#define idaccelerators 106  // Ctrl+O and Ctrl+S, which WinMain's loop translates
+#define idaccelerators 106  // Ctrl+N, Ctrl+O and Ctrl+S, which WinMain's loop translates
 
 // Bore: the common bores, "Other:" and its field.
 #define idbore3498 200
@@ -101,3 +102,29 @@
 #define idchart 1501  // the chart itself, a control of the program's own class
 #define idcopytable 1510  // the default button
 #define chartclass "CompcalcIntakeChart"
+// The build sheet: the whole build, one item a line.
+#define idsheettool 1600
+#define idsheettext 1601
+#define idsheetcopy 1610      // the default button
+#define idsheetsavehtml 1611
+// Builds side by side: the form and up to three builds from files.
+#define idcomparetool 1700
+#define idcompareadd 1701  // the default button
+#define idcompareremove 1702
+#define idcomparecopy 1710
+#define idcomparetable 1720  // the table, a control of the program's own class
+#define idcomparechoose1 1731  // the radio buttons choosing the build Remove takes away
+#define idcomparechoose2 1732
+#define idcomparechoose3 1733
+#define compareclass "CompcalcBuildTable"
+// Metric entry: the form's lengths in millimetres.
+#define idmetrictool 1800
+#define idmetricbore 1801
+#define idmetricstroke 1802
+#define idmetricrod 1803
+#define idmetricheight 1804
+#define idmetricgasketbore 1805
+#define idmetricthickness 1806
+#define idmetricbelow 1810  // the piston height's direction, in order
+#define idmetricabove 1811
+#define idmetricuse 1820  // the default button

@@ -11,6 +11,7 @@
 #include "form/decimalreader.h"
 #include "form/fieldlimits.h"
 #include "form/ids.h"
+#include "form/inputsource.h"
 #include "form/presets.h"
 
 namespace {
@@ -20,13 +21,13 @@ namespace {
 // press, so the same form gives the same box whatever was pressed before.
 
 bool ischecked(HWND dialog, int id) {
-  return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+  return sourcechecked(dialog, id);
 }
 
 // Reads field id: its text into holdingstring, cut to 19 characters as the dialog manager
 // does, then what it is; a number is stored in *value, which is otherwise left alone.
 fieldreading readfield(HWND dialog, int id, float* value) {
-  GetDlgItemTextA(dialog, id, quantities.holdingstring, holdingstringsize);
+  sourcetext(dialog, id, quantities.holdingstring, holdingstringsize);
   return readfieldvalue(quantities.holdingstring, value);
 }
 
@@ -75,7 +76,7 @@ void raisegasketbore(HWND dialog) {
   if (reading == fieldreading::blank ||
       (reading == fieldreading::number && quantities.bore > gasketbore)) {
     formattext(quantities.holdingstring, holdingstringsize, "%1.3f", quantities.bore);
-    SetDlgItemTextA(dialog, idgasketbore, quantities.holdingstring);
+    setsourcetext(dialog, idgasketbore, quantities.holdingstring);
   }
 }
 

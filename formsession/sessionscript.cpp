@@ -102,9 +102,11 @@ struct menuitem {
   int command;
 };
 const menuitem menuitems[] = {
-    {"open", idopenbuild},    {"save", idsavebuild}, {"saveas", idsavebuildas},
-    {"exit", idexit},         {"about", idabout},    {"intake", idintaketool},
-    {"target", idtargettool}, {"altitude", idaltitudetool}, {"chart", idcharttool},
+    {"new", idnewbuild},       {"open", idopenbuild},    {"save", idsavebuild},
+    {"saveas", idsavebuildas}, {"exit", idexit},         {"about", idabout},
+    {"intake", idintaketool},  {"target", idtargettool}, {"altitude", idaltitudetool},
+    {"chart", idcharttool},    {"sheet", idsheettool},   {"metric", idmetrictool},
+    {"compare", idcomparetool},
 };
 
 // The menu posts its command, as Win32's menu does: a dialog it opens runs its own loop

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "engine/quantities.h"
 #include "form/boundedtext.h"
 #include "form/buildform.h"
 #include "form/buildtext.h"
@@ -28,6 +29,8 @@ char filecontents[buildfilelimit];
 char filetext[buildtextlimit];
 
 const WCHAR buildfilters[] = L"Builds (*.ccbuild)\0*.ccbuild\0All files (*.*)\0*.*\0";
+const WCHAR addbuildtitle[] = L"Add Build";
+const WCHAR pagefilters[] = L"Web pages (*.html)\0*.html\0All files (*.*)\0*.*\0";
 
 void copypath(WCHAR* to, LPCWSTR from) {
   std::size_t i = 0;
@@ -108,31 +111,50 @@ void keepbuild(HWND dialog, LPCWSTR path) {
   SetWindowTextA(dialog, caption);
 }
 
-bool openbuildfile(HWND dialog, LPCWSTR path) {
+// Reads the build file at path into *read; false, with the refusal told over owner, when
+// it cannot be read or is no build.
+bool readbuildfile(HWND owner, LPCWSTR path, build* read) {
   char message[messagecapacity];
   boundedtext failure = startfailure(message, sizeof message, "open", path);
   std::size_t size = 0;
   fileoutcome outcome = readwholefile(path, filecontents, sizeof filecontents, &size);
   if (outcome.fault != filefault::none) {
     appendfault(failure, outcome, false);
-    showerror(dialog, message);
+    showerror(owner, message);
     return false;
   }
-  build read;
+  build parsed;
   buildtexterror error;
-  if (!readbuildtext(filecontents, size, &read, &error)) {
+  if (!readbuildtext(filecontents, size, &parsed, &error)) {
     if (error.line > 0) {
       append(failure, "line ");
       appendnumber(failure, static_cast<unsigned>(error.line));
       append(failure, ": ");
     }
     append(failure, error.what);
-    showerror(dialog, message);
+    showerror(owner, message);
     return false;
   }
+  *read = parsed;
+  return true;
+}
+
+bool openbuildfile(HWND dialog, LPCWSTR path) {
+  build read;
+  if (!readbuildfile(dialog, path, &read)) return false;
   showbuild(dialog, read);
   keepbuild(dialog, path);
   return true;
+}
+
+bool savewholefile(HWND owner, LPCWSTR path, const char* data, std::size_t length) {
+  fileoutcome outcome = replacewholefile(path, data, length);
+  if (outcome.fault == filefault::none) return true;
+  char message[messagecapacity];
+  boundedtext failure = startfailure(message, sizeof message, "save", path);
+  appendfault(failure, outcome, true);
+  showerror(owner, message);
+  return false;
 }
 
 bool savebuildfile(HWND dialog, LPCWSTR path) {
@@ -145,40 +167,57 @@ bool savebuildfile(HWND dialog, LPCWSTR path) {
     showerror(dialog, message);
     return false;
   }
-  fileoutcome outcome = replacewholefile(path, filetext, length);
-  if (outcome.fault != filefault::none) {
-    appendfault(failure, outcome, true);
-    showerror(dialog, message);
-    return false;
-  }
+  if (!savewholefile(dialog, path, filetext, length)) return false;
   keepbuild(dialog, path);
   return true;
 }
 
-// The system's file dialog, its answer in chosenpath; Save As proposes the open build's
-// name. False when cancelled.
-bool choosebuildfile(HWND dialog, bool save) {
-  copypath(chosenpath, save ? buildpath : L"");
+// The system's file dialog, proposing the name given, its answer in chosenpath. False when
+// cancelled.
+bool choosefile(HWND dialog, bool save, LPCWSTR proposed, const WCHAR* filters,
+                LPCWSTR extension, LPCWSTR title = nullptr) {
+  copypath(chosenpath, proposed);
   OPENFILENAMEW request = {};
   request.lStructSize = sizeof request;
   request.hwndOwner = dialog;
-  request.lpstrFilter = buildfilters;
+  request.lpstrFilter = filters;
+  request.lpstrTitle = title;
   request.nFilterIndex = 1;
   request.lpstrFile = chosenpath;
   request.nMaxFile = pathcapacity;
   request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (save) {
     request.Flags |= OFN_OVERWRITEPROMPT;
-    request.lpstrDefExt = L"ccbuild";
+    request.lpstrDefExt = extension;
   }
   return (save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request)) != FALSE;
 }
 
+// Save As proposes the open build's name.
+bool choosebuildfile(HWND dialog, bool save) {
+  return choosefile(dialog, save, save ? buildpath : L"", buildfilters, L"ccbuild");
+}
+
 }  // namespace
+
+void openbuildname(char* name, std::size_t capacity) {
+  if (capacity == 0) return;
+  name[0] = '\0';
+  if (buildpath[0] != 0) filedisplayname(buildpath, name, capacity);
+}
 
 void forgetbuild() {
   buildpath[0] = 0;
   keptbuild = build();
+}
+
+void newbuildcommand(HWND dialog) {
+  if (!keepchangesornot(dialog)) return;
+  showbuild(dialog, startbuild());
+  forgetbuild();
+  SetWindowTextA(dialog, programtitle);
+  // The engine's record starts afresh, as the program's does.
+  quantities = {};
 }
 
 void openbuildcommand(HWND dialog) {
@@ -211,6 +250,18 @@ bool keepchangesornot(HWND dialog) {
       return true;
   }
   return false;
+}
+
+void savepagecommand(HWND owner, const char* page, std::size_t length) {
+  if (choosefile(owner, true, L"", pagefilters, L"html"))
+    savewholefile(owner, chosenpath, page, length);
+}
+
+bool choosebuildtoread(HWND owner, build* read, char* name, std::size_t capacity) {
+  if (!choosefile(owner, false, L"", buildfilters, L"ccbuild", addbuildtitle)) return false;
+  if (!readbuildfile(owner, chosenpath, read)) return false;
+  filedisplayname(chosenpath, name, capacity);
+  return true;
 }
 
 void openstartbuild(HWND dialog) {

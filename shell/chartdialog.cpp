@@ -1,7 +1,5 @@
 // The Corrected Compression by Intake Closing dialog: the chart of the form's engine over
 // every closing, resizable with the chart filling it, and its table for the clipboard.
-#include <cstring>
-
 #include "form/ids.h"
 #include "shell/chartcontrol.h"
 #include "shell/charttable.h"
@@ -35,24 +33,7 @@ void layout(HWND dialog) {
 void copytable(HWND dialog) {
   static char table[charttablesize];
   const int length = charttabletext(shownchart(), textlineend, table);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length) + 1);
-  void* bytes = block != nullptr ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) {
-    if (block != nullptr) GlobalFree(block);
-    showtoolerror(dialog, "The table could not be copied");
-    return;
-  }
-  std::memcpy(bytes, table, static_cast<size_t>(length) + 1);
-  GlobalUnlock(block);
-  bool taken = false;
-  if (OpenClipboard(dialog)) {
-    EmptyClipboard();
-    taken = SetClipboardData(CF_TEXT, block) != nullptr;  // the block is the clipboard's now
-    CloseClipboard();
-  }
-  if (taken) return;
-  GlobalFree(block);
-  showtoolerror(dialog, "The table could not be copied");
+  copytooltext(dialog, table, length, "The table could not be copied");
 }
 
 }  // namespace

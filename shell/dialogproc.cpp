@@ -64,6 +64,8 @@ void runcommand(HWND dialog, int command) {
     calculate(dialog);
   else if (command == idexit && keepchangesornot(dialog))
     DestroyWindow(dialog);
+  else if (command == idnewbuild)
+    newbuildcommand(dialog);
   else if (command == idopenbuild)
     openbuildcommand(dialog);
   else if (command == idsavebuild)

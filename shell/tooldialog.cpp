@@ -94,3 +94,24 @@ void chooseonform(HWND mainform, int button) {
 void writeonform(HWND mainform, int field, const char* text) {
   SetDlgItemTextA(mainform, field, text);
 }
+
+void copytooltext(HWND tool, const char* text, int length, const char* failure) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length) + 1);
+  void* bytes = block != nullptr ? GlobalLock(block) : nullptr;
+  if (bytes == nullptr) {
+    if (block != nullptr) GlobalFree(block);
+    showtoolerror(tool, failure);
+    return;
+  }
+  std::memcpy(bytes, text, static_cast<size_t>(length) + 1);
+  GlobalUnlock(block);
+  bool taken = false;
+  if (OpenClipboard(tool)) {
+    EmptyClipboard();
+    taken = SetClipboardData(CF_TEXT, block) != nullptr;  // the block is the clipboard's now
+    CloseClipboard();
+  }
+  if (taken) return;
+  GlobalFree(block);
+  showtoolerror(tool, failure);
+}

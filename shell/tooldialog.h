@@ -39,3 +39,7 @@ void appendtext(char* out, int capacity, const char* text);
 void chooseonform(HWND mainform, int button);
 // Replaces a field's text of the main form, as typing over it does.
 void writeonform(HWND mainform, int field, const char* text);
+
+// Puts text (length bytes, terminated) on the clipboard as CF_TEXT; an error box with
+// failure over the dialog when the clipboard does not take it.
+void copytooltext(HWND tool, const char* text, int length, const char* failure);

@@ -16,6 +16,9 @@ const tool tools[] = {
     {idtargettool, targetcompressionproc, nullptr},
     {idaltitudetool, crankingaltitudeproc, nullptr},
     {idcharttool, intakechartproc, openintakechart},
+    {idsheettool, buildsheetproc, openbuildsheet},
+    {idcomparetool, comparebuildsproc, opencomparebuilds},
+    {idmetrictool, metricentryproc, nullptr},
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 # starts, docs/linux-results.png, the results box of the README's worked example, and
 # docs/tools-intake.png, tools-target.png and tools-altitude.png, each Tools dialog with the
 # README's figures worked out, and docs/linux-chart.png, its intake closing chart made
-# larger. All with their title bar and icon, on an Xvfb server of their own with openbox as
+# larger, then docs/tools-metric.png, tools-sheet.png and tools-compare.png. All with their title bar and icon, on an Xvfb server of their own with openbox as
 # the window manager, in the desktop's default font and colours. Where the Windows program
 # is built (build-windows), its chart under Wine as well, as it opens:
 # docs/windows-chart.png.
@@ -142,6 +142,51 @@ xdotool windowsize "$chart" 720 440
 sleep 1
 shoot "$chart" docs/linux-chart.png
 xdotool key Escape
+sleep 0.5
+
+# Tools > Metric Entry by its keys: the worked example's bore, stroke, rod and gasket in
+# millimetres, shot before Use, and left by Escape. The piston height stays empty; Tab
+# passes its direction.
+xdotool key alt+t
+sleep 0.3
+xdotool key m
+metric=$(windowtitled "Metric Entry")
+sleep 0.3
+for keys in 98.425 Tab 107.95 Tab 188.976 Tab Tab Tab 98.425 Tab .762; do
+  if [ "$keys" = Tab ]; then xdotool key Tab; else xdotool type --delay 80 "$keys"; fi
+done
+sleep 0.5
+shoot "$metric" docs/tools-metric.png
+xdotool key Escape
+sleep 0.5
+
+# Tools > Build Sheet by its keys, for the worked example.
+xdotool key alt+t
+sleep 0.3
+xdotool key s
+sheet=$(windowtitled "Build Sheet")
+sleep 0.5
+shoot "$sheet" docs/tools-sheet.png
+xdotool key Escape
+sleep 0.5
+
+# Tools > Compare Builds by its keys: the worked example beside two builds, each added by
+# Enter (Add Build...) and its name typed into the file dialog.
+cp tests/sessions/builds/evo.ccbuild tests/sessions/builds/handwritten.ccbuild "$scratch/"
+xdotool key alt+t
+sleep 0.3
+xdotool key o
+compare=$(windowtitled "Compare Builds")
+for build in handwritten.ccbuild evo.ccbuild; do
+  xdotool key Return
+  windowtitled "Add Build" >/dev/null
+  sleep 0.5
+  xdotool type --delay 20 "$scratch/$build"
+  xdotool key Return
+  sleep 0.8
+done
+shoot "$compare" docs/tools-compare.png
+xdotool key Escape
 echo "docs/linux.png, docs/linux-results.png, docs/tools-*.png and docs/linux-chart.png taken"
 
 # The same chart drawn by Windows' own GDI, under Wine's X11 driver on this server: the
@@ -165,7 +210,6 @@ shootwhole() {
   import -window root "$scratch/screen.png"
   convert "$scratch/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -strip "$2"
 }
-cp tests/sessions/builds/evo.ccbuild "$scratch/"
 export WINEPREFIX="$PWD/build-windows/wineprefix-x11"
 (cd "$scratch" && COMPCALC_WINE_DISPLAY=x11 bash "$OLDPWD/tools/wine.sh" run \
   "$OLDPWD/build-windows/compcalc.exe" evo.ccbuild) &

@@ -131,10 +131,16 @@ std::string digits(std::mt19937& random, unsigned most) {
 // Sign, digits, a point and digits, an exponent: each part there or not, of any length.
 std::string numberlike(std::mt19937& random) {
   const char* const signs[] = {"", "", "-", "+"};
-  std::string text = signs[pick(random, 4)] + digits(random, 25);
+  // One draw a statement: the operands of + are taken in no set order, and every standard
+  // library must draw the same text from the same seed.
+  std::string text = signs[pick(random, 4)];
+  text += digits(random, 25);
   if (pick(random, 2)) text += "." + digits(random, 25);
-  if (pick(random, 3) == 0)
-    text += std::string(pick(random, 2) ? "e" : "E") + signs[pick(random, 4)] + digits(random, 4);
+  if (pick(random, 3) == 0) {
+    text += pick(random, 2) ? "e" : "E";
+    text += signs[pick(random, 4)];
+    text += digits(random, 4);
+  }
   return text;
 }
 

@@ -22,14 +22,13 @@
 #include "user32/messageboxbuttons.h"
 #include "shell/winmain.h"
 #include "tests/formsession/operatortexts.h"
-#include "tests/formsession/sessiongenerator.h"
 #include "tests/support/pressjudge.h"
 
 namespace {
 
 // Fixed, so a failure replays the same sessions.
 constexpr unsigned seed = 20240611;
-constexpr int sessioncount = 250;
+constexpr int sessioncount = 700;
 constexpr int actionspersession = 120;
 
 // Every field the operator can type into; only the enabled ones take text.
@@ -47,8 +46,37 @@ std::vector<int> allbuttons() {
   return buttons;
 }
 
+// Each Tools dialog as the operator works it: its menu command, its fields and what to
+// type there, its buttons (the first one is the dialog's own, Close among them).
+struct tooldialog {
+  int command;
+  std::vector<int> fields;
+  std::vector<int> buttons;
+};
+const tooldialog tooldialogs[] = {
+    {idintaketool, {idintakeduration, idintakecenterline}, {idintakeworkout, idintakeuse, idclose}},
+    {idtargettool,
+     {idtargetratio},
+     {idsolvechamber, idsolvedome, idsolvegasket, idsolveheight, idtargetsolve, idtargetuse,
+      idclose}},
+    {idaltitudetool, {idelevation}, {idaltitudeworkout, idclose}},
+    {idcharttool, {}, {idcopytable, idclose}},
+    {idmetrictool,
+     {idmetricbore, idmetricstroke, idmetricrod, idmetricheight, idmetricgasketbore,
+      idmetricthickness},
+     {idmetricuse, idmetricbelow, idmetricabove, idclose}},
+    {idsheettool, {}, {idsheetcopy, idsheetsavehtml, idclose}},
+    {idcomparetool,
+     {},
+     {idcompareadd, idcompareremove, idcomparecopy, idcomparechoose1, idcomparechoose2,
+      idcomparechoose3, idclose}},
+};
+const char* const tooltexts[] = {"250", "108", "280", "112", "10.5", "9",  "4600", "0",
+                                 "-500", "x",  "",    "1e39", "14.5", "1", "99999", ".5",
+                                 "98.425", "101.6", "0.762", "1.016", "188.976"};
+
 // The build commands an operator chooses from the File menu.
-const int buildcommands[] = {idopenbuild, idsavebuild, idsavebuildas};
+const int buildcommands[] = {idnewbuild, idopenbuild, idsavebuild, idsavebuildas};
 
 // Where the first difference between two forms is, for a failure's message.
 std::string formdifference(const std::vector<controlstate>& was,
@@ -144,7 +172,12 @@ class randomsession {
     actions_.push_back("  file " + name);
     EXPECT_TRUE(scratchpath(name, path));
     expectfine(checkbuilds(&builds_, dialog(), false));
-    expectfine(buildfilechosen(&builds_, dialog(), request.save, *path));
+    // Compare Builds reads a build beside the form's, and puts none on the form.
+    const bool beside = request.title == L"Add Build";
+    if (request.defaultextension == L"html")
+      pagefilechosen(&builds_, *path);  // the build sheet's page, where the operator said
+    else if (!beside)
+      expectfine(buildfilechosen(&builds_, dialog(), request.save, *path));
     return true;
   }
 
@@ -204,7 +237,7 @@ class randomsession {
   // The menu's command is posted, as the menu posts it: the dialog's own loop then runs
   // the actions that follow, on the dialog, until it closes.
   void opentool() {
-    const menudialog& tool = menudialogs()[pick(random_, menudialogs().size())];
+    const tooldialog& tool = tooldialogs[pick(random_, std::size(tooldialogs))];
     actions_.push_back("menu " + std::to_string(tool.command));
     // The chart works the form out first, so the form's own message or the chart's may
     // come over the form instead of the dialog.
@@ -212,19 +245,19 @@ class randomsession {
     PostMessageA(dialog(), WM_COMMAND, static_cast<WPARAM>(tool.command), 0);
   }
 
-  const menudialog& opentooldialog() const {
-    for (const menudialog& tool : menudialogs())
+  const tooldialog& opentooldialog() const {
+    for (const tooldialog& tool : tooldialogs)
       if (GetDlgItem(tool_, tool.buttons[0]) != nullptr) return tool;
-    return menudialogs()[0];
+    return tooldialogs[0];
   }
 
   void worktool() {
-    const menudialog& tool = opentooldialog();
+    const tooldialog& tool = opentooldialog();
     expectedboxes_ = atmostonebox;
     unsigned roll = pick(random_, 10);
     if (roll < 5 && !tool.fields.empty()) {
       int field = tool.fields[pick(random_, tool.fields.size())];
-      std::string text = dialogtexts()[pick(random_, dialogtexts().size())];
+      std::string text = tooltexts[pick(random_, std::size(tooltexts))];
       actions_.push_back("  type " + std::to_string(field) + " " + text);
       EXPECT_TRUE(typeintocontrol(GetDlgItem(tool_, field), text.c_str()));
     } else if (roll < 9) {
@@ -232,7 +265,9 @@ class randomsession {
       int button = tool.buttons[pick(random_, tool.buttons.size())];
       HWND control = GetDlgItem(tool_, button);
       actions_.push_back("  click " + std::to_string(button));
-      EXPECT_EQ(clickcontrol(control), IsWindowEnabled(control) != FALSE) << log();
+      // Whether it could be clicked is read before the click, which may disable it.
+      const bool enabled = IsWindowEnabled(control) != FALSE;
+      EXPECT_EQ(clickcontrol(control), enabled) << log();
     } else {
       actions_.push_back("  key escape");
       PostMessageA(tool_, WM_KEYDOWN, VK_ESCAPE, 1);
@@ -353,7 +388,9 @@ TEST(randomsessions, everyboxkeepsthepromise) {
                               "Enter a target ratio from 1.5 to 30",
                               "Enter an elevation from -1000 to 15000 ft",
                               "Enter an intake duration from 180 to 360 degrees",
-                              "Enter a dome option, a chamber and the rod length for the chart"})
+                              "Enter a dome option, a chamber and the rod length for the chart",
+                              "Metric Entry message", "Build Sheet message",
+                              "Compare Builds message"})
     EXPECT_GT(outcomes[outcome], 0) << outcome;
 }
 

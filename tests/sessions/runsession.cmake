@@ -2,7 +2,9 @@
 # file byte for byte; on a difference prints both. Each run starts in a fresh working
 # folder holding a copy of the builds in builds/, so the relative names a script gives
 # its file dialogs mean the same on every runner; NAME.args, when there is one, holds the
-# one argument formsession hands the program, as its command line would.
+# one argument formsession hands the program, as its command line would. Each file in
+# NAME.files/, when there is one, is a file the session must leave in its folder, the same
+# bytes.
 # cmake -DPROGRAM=... [-DEMULATOR=...] -DSCRIPT=x.session -DEXPECTED=x.out
 #       -DWORKFOLDER=... -DBUILDS=... -P runsession.cmake
 file(REMOVE_RECURSE ${WORKFOLDER})
@@ -29,4 +31,17 @@ endif()
 if(NOT actual STREQUAL expected)
   message(FATAL_ERROR "output differs from ${EXPECTED}\n--- expected:\n${expected}\n--- actual:\n${actual}")
 endif()
+string(REGEX REPLACE "\\.session$" ".files" filesfolder ${SCRIPT})
+file(GLOB keptfiles ${filesfolder}/*)
+foreach(kept ${keptfiles})
+  get_filename_component(name ${kept} NAME)
+  if(NOT EXISTS ${WORKFOLDER}/${name})
+    message(FATAL_ERROR "the session left no ${name}")
+  endif()
+  file(READ ${kept} expectedbytes HEX)
+  file(READ ${WORKFOLDER}/${name} actualbytes HEX)
+  if(NOT actualbytes STREQUAL expectedbytes)
+    message(FATAL_ERROR "${name} differs from ${kept}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORKFOLDER})

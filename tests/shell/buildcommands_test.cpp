@@ -253,6 +253,51 @@ TEST_P(roundtrip, OpensAsTheFormThatWasSavedAndCalculatesAlike) {
 INSTANTIATE_TEST_SUITE_P(forms, roundtrip, testing::ValuesIn(formcases()),
                          [](const auto& info) { return info.param.name; });
 
+// ---- A new build ---------------------------------------------------------------------------
+
+// Whatever the form held, a new build is the form exactly as the program starts it, under
+// the program's title, and calculates as a fresh start does.
+class newbuild : public testing::TestWithParam<formcase> {};
+
+TEST_P(newbuild, IsTheFormAsTheProgramStartsIt) {
+  std::string start, startresults, renewed, caption;
+  programrun fresh;
+  fresh.steps.push_back([&](HWND dialog) {
+    start = formstate(dialog);
+    click(dialog, idboreother);
+    command(dialog, idcalculate);
+  });
+  fresh.run();
+  ASSERT_EQ(fresh.boxes.size(), 1u);
+  startresults = fresh.boxes[0].text;
+
+  programrun changed;
+  changed.steps.push_back([&](HWND dialog) {
+    for (int id : GetParam().clicks) click(dialog, id);
+    for (const auto& text : GetParam().texts) {
+      HWND field = GetDlgItem(dialog, text.first);
+      EnableWindow(field, TRUE);
+      type(dialog, text.first, text.second.c_str());
+    }
+    for (int id : GetParam().laterclicks) click(dialog, id);
+    command(dialog, idcalculate);
+    SetWindowTextA(dialog, "other.ccbuild - " programtitle);
+    command(dialog, idnewbuild);
+    renewed = formstate(dialog);
+    caption = captionof(dialog);
+    click(dialog, idboreother);
+    command(dialog, idcalculate);
+  });
+  changed.run();
+  EXPECT_EQ(renewed, start);
+  EXPECT_EQ(caption, programtitle);
+  ASSERT_EQ(changed.boxes.size(), 2u);
+  EXPECT_EQ(changed.boxes[1].text, startresults);
+}
+
+INSTANTIATE_TEST_SUITE_P(forms, newbuild, testing::ValuesIn(formcases()),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- Opening ------------------------------------------------------------------------------
 
 class buildfiles : public testing::Test {

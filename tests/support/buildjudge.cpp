@@ -192,6 +192,10 @@ std::string buildfilechosen(buildwatch* watch, HWND dialog, bool save, const std
   return "";
 }
 
+void pagefilechosen(buildwatch* watch, const std::string& path) {
+  watch->pageasked = nameof(path);
+}
+
 void buildquestionanswered(buildwatch* watch, int button) {
   watch->answer = button;
 }
@@ -227,11 +231,20 @@ boxverdict judgebuildbox(buildwatch* watch, const shownmessagebox& box, HWND dia
 std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle) {
   std::string fault;
   watch->justsaved.clear();
+  char caption[512];
+  GetWindowTextA(dialog, caption, sizeof caption);
+  // File > New Build: the build open is let go, and the form is new. A save it asked for
+  // held the form as it was before.
+  const bool renewed = atidle && watch->haskept && watch->openasked.empty() &&
+                       std::string(caption) == programtitle;
+  const build saveable = renewed ? watch->lastseen : readformbuild(dialog);
   for (std::size_t i = 0; i < watch->names.size(); ++i) {
     const std::string& name = watch->names[i];
     fileshape shape = shapeof(pathof(*watch, name));
     if (shape.inode == watch->inodes[i]) continue;
     watch->inodes[i] = shape.inode;
+    // A page written where the operator said, or through a link to the file it points to.
+    if (!watch->pageasked.empty()) continue;
     if (shape.inode == 0) {
       fault += name + " is gone\n";
       continue;
@@ -240,7 +253,7 @@ std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle) {
     openoutcome saved = outcomeofopening(pathof(*watch, name));
     if (!saved.readable)
       fault += name + " was saved as no build: " + saved.refusal + "\n";
-    else if (saved.read != readformbuild(dialog))
+    else if (saved.read != saveable)
       fault += name + " was saved, but does not hold the form\n";
     watch->haskept = true;
     watch->kept = saved.read;
@@ -267,12 +280,20 @@ std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle) {
     watch->kept = opened.read;
     watch->keptname = name;
   }
+  if (renewed) {
+    if (watch->lastseen != watch->kept && !(watch->asked && watch->answer == IDNO))
+      fault += "a new build replaced changes to " + watch->keptname + " not let go\n";
+    if (readformbuild(dialog) != startbuild())
+      fault += "the caption is the program's title, but the form is not a new build\n";
+    watch->haskept = false;
+    watch->keptname.clear();
+  }
   watch->asked = false;
   watch->answer = 0;
   watch->saveasked.clear();
+  watch->pageasked.clear();
+  watch->lastseen = readformbuild(dialog);
   if (watch->haskept) {
-    char caption[512];
-    GetWindowTextA(dialog, caption, sizeof caption);
     std::string expected = watch->keptname + " - " + programtitle;
     if (caption != expected)
       fault += "the caption is \"" + std::string(caption) + "\", not \"" + expected + "\"\n";

@@ -21,6 +21,8 @@ struct buildwatch {
   std::string keptname;
   std::string openasked;  // the name an open dialog was answered with, until it is judged
   std::string saveasked;  // the name a save dialog was answered with
+  std::string pageasked;  // the name a page (not a build) was to be saved under
+  build lastseen;         // the form when the last command was done
   bool asked = false;     // the question to save changes came since the last command
   int answer = 0;         // and the button it was answered with (IDYES, IDNO, IDCANCEL)
 };
@@ -33,6 +35,10 @@ void startbuildwatch(buildwatch* watch, const std::string& folder,
 // watched folder). Returns the fault found: an open that replaces changes the operator
 // did not let go (asked and answered No), or a file dialog after Cancel.
 std::string buildfilechosen(buildwatch* watch, HWND dialog, bool save, const std::string& path);
+
+// A file dialog for a page the program keeps beside builds (the build sheet's) has been
+// answered with the file path: that file may change into no build.
+void pagefilechosen(buildwatch* watch, const std::string& path);
 
 // The operator answered the question to save changes with button.
 void buildquestionanswered(buildwatch* watch, int button);
@@ -50,5 +56,7 @@ boxverdict judgebuildbox(buildwatch* watch, const shownmessagebox& box, HWND dia
 // Looks at the files at a point where the program waits for the operator or shows a box:
 // a file that changed was saved, and must hold the form as it is now. At idle (the
 // command done), an open that no box refused must have made the form the file's build, and
-// the caption names the build open. Returns the fault found, "" when sound.
+// the caption names the build open; a new build (the program's title back in the caption)
+// is the form as the program starts it, and let go of no changes the operator had not.
+// Returns the fault found, "" when sound.
 std::string checkbuilds(buildwatch* watch, HWND dialog, bool atidle);

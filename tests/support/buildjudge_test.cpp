@@ -113,6 +113,21 @@ TEST_F(judgebuilds, acceptsasoundopenandsave) {
   EXPECT_EQ(idle(), "");
 }
 
+// A new build after the question: Yes saves the form as it was, No lets it go.
+TEST_F(judgebuilds, acceptsanewbuildthatasked) {
+  for (int answer : {IDYES, IDNO}) {
+    opensound("evo.ccbuild");
+    SetDlgItemTextA(form, idintakeclose, answer == IDYES ? "35" : "36");
+    EXPECT_EQ(idle(), "");
+    EXPECT_EQ(question("evo.ccbuild"), "");
+    buildquestionanswered(&watch, answer);
+    if (answer == IDYES) savefile(form, "evo.ccbuild");
+    showbuild(form, startbuild());
+    SetWindowTextA(form, programtitle);
+    EXPECT_EQ(idle(), "") << answer;
+  }
+}
+
 TEST_F(judgebuilds, acceptseachrefusalthatsayswhatthefileshows) {
   struct refusal {
     const char* name;
@@ -261,6 +276,16 @@ const faultcase faultcases[] = {
        return s.choose("damaged.ccbuild");
      },
      "not let go"},
+    {"newbuildoverchangeswithoutasking",
+     [](buildscene& s) {
+       s.opensound("evo.ccbuild");
+       SetDlgItemTextA(s.form, idintakeclose, "35");
+       s.idle();
+       showbuild(s.form, startbuild());
+       SetWindowTextA(s.form, programtitle);
+       return s.idle();
+     },
+     "a new build replaced changes to evo.ccbuild"},
 };
 
 class judgebuildfaults : public testing::TestWithParam<faultcase>, public buildscene {

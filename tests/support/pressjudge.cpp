@@ -320,6 +320,30 @@ const toolmessage toolmessages[] = {
      "Enter the intake closing and rod length for cranking pressure", -1, 0},
     {"Cranking Compression at Altitude", "Enter an elevation from -1000 to 15000 ft", 1, 1},
 };
+// Metric Entry, the Build Sheet and Compare Builds work from their own fields, a copy of
+// the form or builds read from files: their messages leave the engine as it was.
+const char metrictool[] = "Metric Entry";
+const char* const metricmessages[] = {
+    "Enter a bore above 0 and up to 152.4 mm",    "Enter a stroke above 0 and up to 152.4 mm",
+    "Enter a piston height from 0 to 7.6 mm",     "Enter a gasket thickness from 0 to 2.52 mm",
+    "Enter a rod length in mm",                   "Enter a gasket bore in mm",
+    "Enter a rod length from {2} to {2} mm",      "Enter a gasket bore up to {2} mm",
+};
+const char sheettool[] = "Build Sheet";
+const char* const sheetmessages[] = {"The sheet could not be copied"};
+const char sheetsaveprefix[] = "could not save ";
+const char comparetool[] = "Compare Builds";
+const char* const comparemessages[] = {"The table could not be copied"};
+const char compareopenprefix[] = "could not open ";
+
+bool isoneof(const std::string& text, const char* const* messages, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::vector<std::string> figures;
+    if (matchline(text, messages[i], &figures)) return true;
+  }
+  return false;
+}
+
 const char intakeclosingprefix[] = "Intake closing ";
 const char intakeclosingsuffix[] = " is outside 10 to 90 degrees ABDC";
 const char intaketool[] = "Intake Closing from Cam Card";
@@ -348,6 +372,20 @@ bool flagsfit(const toolmessage& message) {
 
 boxverdict judgetoolmessage(const shownmessagebox& box, const std::string& tool,
                             const presssnapshot& before) {
+  bool ownfields = false;
+  if (tool == metrictool) ownfields = isoneof(box.text, metricmessages, std::size(metricmessages));
+  if (tool == sheettool)
+    ownfields = isoneof(box.text, sheetmessages, std::size(sheetmessages)) ||
+                startswith(box.text, sheetsaveprefix);
+  if (tool == comparetool)
+    ownfields = isoneof(box.text, comparemessages, std::size(comparemessages)) ||
+                startswith(box.text, compareopenprefix);
+  if (tool == metrictool || tool == sheettool || tool == comparetool) {
+    if (!ownfields)
+      return {"unrecognised error", "not one of " + tool + "'s messages: \"" + box.text + "\""};
+    return {tool + " message",
+            quantities != before.quantities ? "the " + tool + " dialog changed the engine" : ""};
+  }
   const toolmessage* found = nullptr;
   for (const toolmessage& message : toolmessages)
     if (tool == message.tool && box.text == message.text) found = &message;

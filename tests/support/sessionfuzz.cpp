@@ -97,7 +97,12 @@ struct fuzzrun {
     if (!answerfiledialog(in, discardedoutput(), request.save, &answer)) return false;
     if (!scratchpath(answer, chosen)) return false;  // a name not its own: cancelled
     note(checkbuilds(&builds, dialog, false), "at a file dialog");
-    note(buildfilechosen(&builds, dialog, request.save, *chosen), "at a file dialog");
+    // Compare Builds reads a build beside the form's, and puts none on the form.
+    const bool beside = request.title == L"Add Build";
+    if (request.defaultextension == L"html")
+      pagefilechosen(&builds, *chosen);  // the build sheet's page, where the operator said
+    else if (!beside)
+      note(buildfilechosen(&builds, dialog, request.save, *chosen), "at a file dialog");
     return true;
   }
 

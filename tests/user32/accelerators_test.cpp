@@ -26,10 +26,11 @@ namespace {
 
 // ---- The form's table and the script's statement ----------------------------------------
 
-TEST(acceleratorscript, TheFormsTableOpensAndSavesWithControl) {
+TEST(acceleratorscript, TheFormsTableStartsOpensAndSavesWithControl) {
   const acceleratortable* table = findacceleratortable(std::to_string(idaccelerators));
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->entries, (std::vector<acceleratortemplate>{
+                                {'N', true, false, false, idnewbuild},
                                 {'O', true, false, false, idopenbuild},
                                 {'S', true, false, false, idsavebuild},
                             }));

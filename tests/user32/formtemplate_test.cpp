@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -81,7 +82,8 @@ TEST(formtemplate, EveryMenuAndItemHasAMnemonicOfItsOwn) {
 TEST(formtemplate, EveryMenuItemSendsACommandTheProgramRuns) {
   const std::vector<menutemplate>& menu = form().menu;
   ASSERT_GE(menu.size(), 2u);
-  const std::set<int> filecommands{idopenbuild, idsavebuild, idsavebuildas, idexit};
+  const std::set<int> filecommands{idnewbuild, idopenbuild, idsavebuild, idsavebuildas,
+                                   idexit};
   std::set<int> sent;
   for (std::size_t at = 0; at < menu.size(); ++at) {
     for (const menuitemtemplate& item : menu[at].items) {

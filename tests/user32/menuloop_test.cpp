@@ -94,10 +94,10 @@ const menucase menucases[] = {
     // Within an open menu Down and Up go round its items, past the separator.
     {"downinamenu", altwith('F') + keys({VK_DOWN}), {true, 1, true, 1}, {}},
     {"downpasttheseparator",
-     altwith('F') + keys({VK_DOWN, VK_DOWN, VK_DOWN}),
-     {true, 1, true, 4},
+     altwith('F') + keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}),
+     {true, 1, true, 5},
      {}},
-    {"upround", altwith('F') + keys({VK_UP}), {true, 1, true, 4}, {}},
+    {"upround", altwith('F') + keys({VK_UP}), {true, 1, true, 5}, {}},
     {"downinthewindowmenu", f10 + keys({VK_LEFT, VK_DOWN, VK_DOWN}), {true, 0, true, 1}, {}},
     {"uppastthewindowmenuseparator", f10 + keys({VK_LEFT, VK_DOWN, VK_UP}), {true, 0, true, 6}, {}},
     // A letter: the bar's menu it names opens; in an open menu, its item is chosen.
@@ -105,7 +105,7 @@ const menucase menucases[] = {
     {"letterofnothing", f10 + keys({'Q'}), {true, 1, false, 0}, {}},
     {"letterinanopenmenu", altwith('F') + keys({'X'}), nomenu, {idexit}},
     // Choosing: Enter on the highlighted item, posted once the menu is left.
-    {"enterchoosesthefirst", altwith('F') + keys({VK_RETURN}), nomenu, {idopenbuild}},
+    {"enterchoosesthefirst", altwith('F') + keys({VK_RETURN}), nomenu, {idnewbuild}},
     {"enterchoosesexit", altwith('F') + keys({VK_UP, VK_RETURN}), nomenu, {idexit}},
     {"enterchoosesabout",
      f10 + keys({VK_RIGHT, VK_RIGHT, VK_RETURN, VK_RETURN}),

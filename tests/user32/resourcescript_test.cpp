@@ -283,7 +283,7 @@ const refusalcase refusalcases[] = {
     {"unclosedtext", dialogwith("LTEXT \"a, 104, 1, 2, 3, 4"),
      "line 4: a text without its closing double quote"},
     {"backslash", dialogwith("LTEXT \"1\\\" down\", 104, 1, 2, 3, 4"), "line 4: a backslash"},
-    {"backslashescape", menuwith("MENUITEM \"a\\nb\", 5"), "line 5: a backslash"},
+    {"backslashnottab", dialogwith("LTEXT \"a\\n\", 104, 1, 2, 3, 4"), "line 4: a backslash"},
     {"braces", dialogwith("{"), "line 4: unexpected character '{'"},
     {"nestedblock", dialogwith("BEGIN"), "line 4: BEGIN is not a control statement"},
     {"customwithoutclass", dialogwith("CONTROL \"\", 5, WS_GROUP, 1, 2, 3, 4"),

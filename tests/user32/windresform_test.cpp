@@ -177,6 +177,9 @@ const compiledcase compiledcases[] = {
     {"target", idtargettool},
     {"altitude", idaltitudetool},
     {"chart", idcharttool},
+    {"sheet", idsheettool},
+    {"metric", idmetrictool},
+    {"compare", idcomparetool},
 };
 
 class windresform : public testing::TestWithParam<compiledcase> {

@@ -1,7 +1,8 @@
 // The fourth runner of the session scripts: the script on standard input played on the
 // page in headless Chromium (web/session.html and formsession-page), printing what the
 // in-memory runner prints. The working folder's files (the builds a script opens) and the
-// arguments go to the page's program as they go to formsession.
+// arguments go to the page's program as they go to formsession; the files the session left
+// in the page's working folder come back to the real one, as the other runners leave them.
 // node pagesession.js PAGEFOLDER [ARGUMENT] < x.session
 "use strict";
 const fs = require("fs");
@@ -31,6 +32,15 @@ async function play(pagefolder, programarguments) {
                                {timeout: 50000, polling: 50});
     const printed = await page.evaluate(() => Array.from(Module.FS.readFile("/session.out")));
     process.stdout.write(Buffer.from(printed));
+    const left = await page.evaluate(() => {
+      const found = {};
+      for (const name of Module.FS.readdir("/work")) {
+        const path = "/work/" + name;
+        if (Module.FS.isFile(Module.FS.stat(path).mode)) found[name] = Array.from(Module.FS.readFile(path));
+      }
+      return found;
+    });
+    for (const [name, bytes] of Object.entries(left)) fs.writeFileSync(name, Buffer.from(bytes));
   } finally {
     await browser.close();
     server.close();

@@ -24,9 +24,9 @@ bool isdigitchar(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// A text in double quotes; a double quote inside it is written twice. Of the escapes
-// windres reads only \t is taken, the tab before a menu item's shortcut; any other
-// backslash is refused, as our captions need none.
+// A text in double quotes; a double quote inside it is written twice. "\t" is a tab, as
+// windres reads it: a menu item's caption puts its shortcut after one. Any other backslash
+// is refused: windres would read it as an escape, and our captions need none.
 bool readtext(const std::string& s, size_t* at, const std::string& place, resourcetoken* token,
               std::string* error) {
   std::string text;

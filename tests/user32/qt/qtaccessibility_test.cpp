@@ -7,11 +7,15 @@
 #include <QMessageBox>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "form/ids.h"
 #include "tests/user32/qt/modalboxes.h"
 #include "tests/user32/qt/qtform.h"
+#include "tests/user32/recorder.h"
+#include "user32/backend.h"
 #include "user32/qt/accessiblenames.h"
+#include "user32/qt/qtbackend.h"
 #include "user32/qt/windowbinding.h"
 
 namespace {
@@ -212,5 +216,53 @@ TEST_P(accessiblebox, ExposesItsCaptionAndText) {
 
 INSTANTIATE_TEST_SUITE_P(form, accessiblebox, ::testing::ValuesIn(boxcases),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+// The Tools dialogs of builds and millimetres: every control has a name to speak, each
+// metric field its label's.
+namespace {
+
+class tooldialognames : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override {
+    if (IsWindow(tool)) DestroyWindow(tool);
+    forgetwindowclasses();
+  }
+  HWND tool = nullptr;
+};
+
+TEST_P(tooldialognames, EveryControlHasANameToSpeak) {
+  useqtbackend();
+  WNDCLASSA table{};
+  table.lpfnWndProc = DefWindowProcA;
+  table.hInstance = testinstance();
+  table.lpszClassName = compareclass;
+  RegisterClassA(&table);
+  tool = CreateDialogParamA(testinstance(), MAKEINTRESOURCEA(GetParam()), nullptr,
+                            recordingprocedure, 0);
+  ASSERT_NE(tool, nullptr);
+  // The sheet's text is the program's to write when it opens.
+  if (GetParam() == idsheettool) SetDlgItemTextA(tool, idsheettext, "Build: not saved");
+  for (HWND record : tool->children) {
+    QWidget* widget = viewof(record);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(spoken(widget).empty())
+        << "control " << record->id << " \"" << record->text << "\"";
+  }
+  if (GetParam() != idmetrictool) return;
+  const std::pair<int, const char*> fields[] = {{idmetricbore, "Bore (mm)"},
+                                                {idmetricstroke, "Stroke (mm)"},
+                                                {idmetricrod, "Rod length (mm)"},
+                                                {idmetricheight, "Piston height (mm)"},
+                                                {idmetricgasketbore, "Gasket bore (mm)"},
+                                                {idmetricthickness, "Gasket thickness (mm)"}};
+  for (const auto& field : fields)
+    EXPECT_EQ(spoken(widgetof(tool, field.first)), field.second) << field.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(tools, tooldialognames,
+                         ::testing::Values(idmetrictool, idsheettool, idcomparetool),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST(qtprogram, AltWithALetterOpensThatMenuAtItsFirstItem) {
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->menuAction()->text(), QStringLiteral("&File"));
         ASSERT_NE(menu->activeAction(), nullptr);
-        EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("&Open Build...\tCtrl+O"));
+        EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("&New Build\tCtrl+N"));
         keyboard(window, Qt::Key_Escape);
       },
       [](formdialog* window, HWND dialog) {
