@@ -224,6 +224,46 @@ test("the chart is drawn on its canvas at the screen's pixel ratio, its table co
   }
 });
 
+// Ctrl+C in a box copies it whole, as the desktop's boxes do: caption, text and buttons
+// between rules, whatever is selected in it.
+const rule = "---------------------------\n";
+const evobuild = () => fs.readFileSync(path.join(sessions, "builds", "evo.ccbuild"), "latin1");
+for (const box of [
+  {name: "the results", hash: "", show: async (page) => {
+    for (const id of [204, 305, 400, 505]) await page.click(option(id));
+    await page.click(control(800));
+    await page.type(control(800), "30");
+    await page.click(control(1));
+  }, copied: () => rule + "Calculation Results\n" + rule + typicalresults() + "\n" + rule + "OK   \n" + rule},
+  {name: "a question", hash: "#build=" + encodeURIComponent(evobuild()), show: async (page) => {
+    await page.waitForFunction((selector) => document.querySelector(selector).value === "30", {}, control(800));
+    await page.click(control(800));
+    await page.type(control(800), "1");
+    await page.click("section.window .closebox");
+  }, copied: () => rule + "Engine Compression Calculator\n" + rule + "Save changes to Shared.ccbuild?\n" + rule +
+                   "Yes   No   Cancel   \n" + rule},
+]) {
+  test(`Ctrl+C in ${box.name} box puts the box's text on the browser's clipboard`, async () => {
+    const page = await openpage({hash: box.hash, before: fakeclipboard});
+    try {
+      await box.show(page);
+      await boxtext(page);
+      await page.evaluate(() => {  // a part of it selected: the copy is still the whole box
+        getSelection().selectAllChildren(document.querySelector("dialog.messagebox[open] .caption"));
+      });
+      await page.keyboard.down("Control");
+      await page.keyboard.press("KeyC");
+      await page.keyboard.up("Control");
+      await page.waitForFunction(() => window.copied.length === 1);
+      assert.equal(await page.evaluate(() => window.copied[0]), box.copied());
+      assert.ok(await page.$("dialog.messagebox[open]"), "the box stays open");
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.closeall();
+    }
+  });
+}
+
 // The browser's save picker, stood in for: each write to the chosen file is kept.
 async function fakesavepicker(page) {
   await page.evaluateOnNewDocument(() => {
@@ -325,6 +365,112 @@ test("on a phone's screen the form fits its width, with the decimal keypad for f
     assert.ok(widths[0] <= 390 && widths[1] <= 390, "wider than the screen: " + widths);
     assert.equal(await page.$eval(control(800), (f) => f.getAttribute("inputmode")), "decimal");
     await page.screenshot({path: path.join(pagefolder, "..", "page-phone.png")});
+  } finally {
+    await page.closeall();
+  }
+});
+
+const phone = {width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3};
+
+test("on a phone radio buttons and push buttons take taps on their caption and round them, never a neighbour's", async () => {
+  const page = await openpage({viewport: phone});
+  try {
+    // Each target as the screen has it: from its centre outwards, as far as a tap still reaches it.
+    const areas = await page.evaluate(() => {
+      const reach = (element, x, y, dx, dy) => {
+        let n = 0;
+        while (n < 400 && element.contains(document.elementFromPoint(x + dx * (n + 1), y + dy * (n + 1)))) ++n;
+        return n;
+      };
+      const targets = "section.window .radiobutton, section.window .pushbutton, section.window .defpushbutton";
+      return [...document.querySelectorAll(targets)].map((element) => {
+        const box = element.getBoundingClientRect();
+        const x = box.left + box.width / 2, y = box.top + box.height / 2;
+        return {id: element.dataset.id, box: {left: box.left, top: box.top, right: box.right, bottom: box.bottom},
+                centre: element.contains(document.elementFromPoint(x, y)),
+                hit: {left: x - reach(element, x, y, -1, 0), right: x + reach(element, x, y, 1, 0),
+                      top: y - reach(element, x, y, 0, -1), bottom: y + reach(element, x, y, 0, 1)}};
+      });
+    });
+    assert.ok(areas.length > 20);
+    for (const {id, box, centre, hit} of areas) {
+      assert.ok(centre, id + ": its centre takes another's taps");
+      // Its whole box, the caption's room too, up to a neighbour the form draws over its
+      // edge (the options of a column overlap by a pixel or two).
+      const over = areas.filter((other) => other.id !== id && other.box.left < box.right && other.box.right > box.left &&
+                                           other.box.top > box.top && other.box.top < box.bottom);
+      const bottom = Math.min(box.bottom, ...over.map((other) => other.box.top));
+      assert.ok(hit.left <= box.left + 2 && hit.right >= box.right - 2 && hit.top <= box.top + 2 && hit.bottom >= bottom - 2,
+                id + ": " + JSON.stringify({box, hit}));
+    }
+    // With room round them, the last option of a column and Calculate reach beyond their box.
+    for (const id of ["208", "603", "1"]) {
+      const {box, hit} = areas.find((area) => area.id === id);
+      assert.ok(hit.bottom - hit.top >= box.bottom - box.top + 8, id + ": " + JSON.stringify({box, hit}));
+    }
+    // A tap just below an option's box checks it, one just above Calculate presses it.
+    const below = areas.find((area) => area.id === "208").box;
+    await page.touchscreen.tap(below.left + 20, below.bottom + 4);
+    await page.waitForFunction((selector) => document.querySelector(selector).checked, {}, option(208));
+    const calculate = areas.find((area) => area.id === "1").box;
+    await page.touchscreen.tap(calculate.left + 20, calculate.top - 3);
+    await boxtext(page);
+    // The box within the screen, its button a finger's size.
+    const [frame, button] = await page.$eval("dialog.messagebox[open]", (box) =>
+      [box.getBoundingClientRect().toJSON(), box.querySelector(".boxbuttons button").getBoundingClientRect().toJSON()]);
+    assert.ok(frame.left >= 0 && frame.right <= 390 && frame.top >= 0 && frame.bottom <= 844, JSON.stringify(frame));
+    assert.ok(button.height >= 44, JSON.stringify(button));
+    await answerbox(page);
+    // A Tools dialog wider than the form is shown within the screen.
+    await choosemenu(page, "Tools", "Target Compression");
+    await page.waitForSelector("dialog.window[open]");
+    const tool = await page.$eval("dialog.window[open]", (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(tool.left >= 0 && tool.right <= 390 && tool.top >= 0 && tool.bottom <= 844, JSON.stringify(tool));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.closeall();
+  }
+});
+
+// The share of a canvas's pixels that are dark: the chart's lines and texts.
+async function chartinked(page) {
+  await page.waitForFunction(() => {
+    const canvas = document.querySelector("dialog.window[open] canvas");
+    const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let inked = 0;
+    for (let i = 0; i < pixels.length; i += 4) if (pixels[i] < 128 && pixels[i + 3] > 0) ++inked;
+    return inked > 200;
+  }, {timeout: 10000});
+}
+
+test("on a phone turned sideways the chart fills the screen, drawn again at its new size", async () => {
+  const page = await openpage({viewport: phone});
+  try {
+    for (const id of [204, 305, 400, 505]) await page.tap(option(id));
+    await choosemenu(page, "Tools", "Intake Closing Chart");
+    await page.waitForSelector("dialog.window[open] canvas");
+    await chartinked(page);
+    // Upright, the chart is wider than the screen: shown smaller as a whole, within it.
+    const within = await page.$eval("dialog.window[open]", (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(within.left >= -1 && within.right <= 391 && within.top >= -1 && within.bottom <= 845, JSON.stringify(within));
+    const upright = await page.$eval("dialog.window[open] canvas", (c) => c.clientWidth);
+    await page.setViewport({...phone, width: 844, height: 390});
+    await page.waitForFunction((was) => document.querySelector("dialog.window[open] canvas").clientWidth > was, {}, upright);
+    await chartinked(page);
+    const [frame, canvas] = await page.$eval("dialog.window[open]", (d) => {
+      const c = d.querySelector("canvas");
+      return [d.getBoundingClientRect().toJSON(), {width: c.width, height: c.height, shown: c.getBoundingClientRect().toJSON()}];
+    });
+    // The screen filled, to a pixel's rounding.
+    assert.ok(frame.left >= -1 && frame.top >= -1 && frame.right <= 845 && frame.bottom <= 391, JSON.stringify(frame));
+    assert.ok(frame.width >= 842 && frame.height >= 388, "the screen filled: " + JSON.stringify(frame));
+    assert.ok(canvas.shown.width > 760 && canvas.shown.height > 250, JSON.stringify(canvas.shown));
+    assert.equal(canvas.width, Math.round(canvas.shown.width * 3));  // at the screen's pixels
+    // Copy Table and Close moved along: within the screen still.
+    const buttons = await page.$$eval("dialog.window[open] button.control", (list) => list.map((b) => b.getBoundingClientRect().bottom));
+    for (const bottom of buttons) assert.ok(bottom <= 390, "a button off the screen: " + bottom);
+    await page.screenshot({path: path.join(pagefolder, "..", "page-chart-landscape.png")});
+    assert.deepEqual(page.errors, []);
   } finally {
     await page.closeall();
   }

@@ -5,7 +5,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "user32/backend.h"
 #include "user32/menus.h"
@@ -17,9 +19,9 @@ namespace {
 
 // clang-format off
 EM_JS(void, jscreatedialog, (HWND dialog, HWND owner, const char* caption, int width,
-                             int height, const char* menus), {
+                             int height, const char* menus, bool sizeable), {
   compcalcpage.createdialog(dialog, owner, compcalcpage.latin1(caption), width, height,
-                            JSON.parse(compcalcpage.latin1(menus)));
+                            JSON.parse(compcalcpage.latin1(menus)), sizeable);
 });
 EM_JS(void, jsaddcontrol, (HWND dialog, HWND control, int kind, int id, const char* caption,
                            int x, int y, int width, int height, int flags), {
@@ -109,6 +111,16 @@ std::string menujson(HWND dialog) {
   return json + "]";
 }
 
+// A dialog the page may make larger than its template, as the operator may on the desktop:
+// a sizeable frame round a form that lays itself out again at every size (the chart).
+bool followswindow(HWND dialog) {
+  const std::vector<std::string>& styles = dialog->dialogsource->styles;
+  if (std::find(styles.begin(), styles.end(), "WS_THICKFRAME") == styles.end()) return false;
+  for (HWND control : dialog->children)
+    if (control->source != nullptr && control->source->kind == controlkind::custom) return true;
+  return false;
+}
+
 // Each control's flags for the page: where a group starts, a tab stop.
 constexpr int groupstartflag = 1, tabstopflag = 2;
 
@@ -124,7 +136,7 @@ class webbackend final : public dialogbackend {
     RECT client{0, 0, source.width, source.height};
     MapDialogRect(dialog, &client);
     jscreatedialog(dialog, dialog->owner, dialog->text.c_str(), client.right, client.bottom,
-                   menujson(dialog).c_str());
+                   menujson(dialog).c_str(), followswindow(dialog));
     for (HWND control : dialog->children) {
       const controltemplate* row = control->source;
       if (row == nullptr) continue;

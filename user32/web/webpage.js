@@ -121,7 +121,8 @@ var compcalcpage = (function () {
   }
 
   // ---- Dialogs ----
-  function createdialog(dialog, owner, caption, width, height, menus) {
+  // sizeable: the program lays the dialog out again at any size it is given.
+  function createdialog(dialog, owner, caption, width, height, menus, sizeable) {
     const modal = owner !== 0;
     const frame = document.createElement(modal ? "dialog" : "section");
     frame.className = "window";
@@ -162,7 +163,8 @@ var compcalcpage = (function () {
       prerendered.remove();  // the program's own form takes the place of the one shown first
       prerendered = null;
     }
-    windows.set(dialog, {frame, client, caption: name, menus: bar, owner, modal, groups: []});
+    windows.set(dialog, {frame, client, caption: name, menus: bar, owner, modal, groups: [],
+                         natural: {width, height}, sizeable: Boolean(sizeable), zoom: 1});
     views.set(dialog, {element: frame, kind: "dialog", dialog});
     (document.getElementById("desktop") || document.body).appendChild(frame);
   }
@@ -276,7 +278,7 @@ var compcalcpage = (function () {
     if (window.modal && !window.frame.open) window.frame.showModal();
     document.body.classList.add("running");
     placefocus(focus);
-    scaletoscreen();
+    scaletoscreen();  // the dialog fitted to the screen, its targets widened
   }
 
   function placefocus(control) {
@@ -321,6 +323,8 @@ var compcalcpage = (function () {
     Object.assign(view, {x, y, width, height});
     Object.assign(view.element.style, {left: x + "px", top: y + "px", width: width + "px", height: height + "px"});
     if (view.kind === "custom") sizecanvas(view);
+    const window = windows.get(view.dialog);
+    if (window && !window.frame.hidden) widentargets(window);
   }
 
   function updatedialog(dialog, caption, focus) {
@@ -527,6 +531,16 @@ var compcalcpage = (function () {
   // ---- Message boxes ----
   const buttonnames = {1: "OK", 2: "Cancel", 3: "Abort", 4: "Retry", 5: "Ignore", 6: "Yes", 7: "No"};
   const iconnames = {0x10: "error", 0x20: "question", 0x30: "warning", 0x40: "information"};
+  // A box's text as the desktop's Ctrl+C copies it: caption, text and buttons between rules.
+  function copiedbox(caption, text, buttons) {
+    const rule = "---------------------------\n";
+    const names = buttons.map((button) => (buttonnames[button] || "OK") + "   ").join("");
+    return rule + caption + "\n" + rule + text.replace(/\r\n/g, "\n") + "\n" + rule + names + "\n" + rule;
+  }
+  function iscopykey(event) {
+    return event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey &&
+      (event.code === "KeyC" || event.key === "Insert");
+  }
   // press: the button a driver of the page presses once the box shows, 0 to leave the box
   // with no answer, or -1 to wait for the operator.
   function messagebox(owner, caption, text, icon, buttons, escape, press) {
@@ -572,6 +586,11 @@ var compcalcpage = (function () {
         press.addEventListener("click", () => answer(button));
         row.appendChild(press);
       }
+      box.addEventListener("keydown", (event) => {
+        if (!iscopykey(event)) return;
+        event.preventDefault();  // the whole box, not what happens to be selected in it
+        setclipboard(copiedbox(caption, text, buttons));
+      });
       box.addEventListener("cancel", (event) => {
         event.preventDefault();
         if (escape) answer(escape);
@@ -652,6 +671,90 @@ var compcalcpage = (function () {
     const room = document.documentElement.clientWidth;
     const scale = natural > room ? room / natural : 1;
     document.documentElement.style.setProperty("--scale", String(scale));
+    for (const [dialog, window] of windows) {
+      if (window.frame.hidden) continue;
+      if (window.modal) fitdialog(dialog, window, scale);
+      widentargets(window, scale);
+    }
+  }
+  const touchscreen = () => window.matchMedia("(pointer: coarse)").matches;
+  // A modal dialog fits the screen: on a touch screen one the program lays out at any size
+  // fills it (the chart, readable when the phone is turned), and one too large for the
+  // screen is shown smaller as a whole, as the form is.
+  function fitdialog(dialog, window, scale) {
+    const screenwidth = document.documentElement.clientWidth / scale;
+    const screenheight = document.documentElement.clientHeight / scale;
+    // The frame round the client area, in the form's pixels (compcalc.css: the window's
+    // borders and its title bar; a modal dialog has no menu bar). Measured on the screen it
+    // would be rounded to whole device pixels.
+    const chromewidth = 2 * 2, chromeheight = 2 * 2 + 18;
+    let width = parseFloat(window.client.style.width), height = parseFloat(window.client.style.height);
+    if (window.sizeable && touchscreen()) {
+      width = Math.max(window.natural.width, Math.floor(screenwidth - chromewidth));
+      height = Math.max(window.natural.height, Math.floor(screenheight - chromeheight));
+      if (width !== parseFloat(window.client.style.width) || height !== parseFloat(window.client.style.height)) {
+        window.client.style.width = width + "px";
+        window.client.style.height = height + "px";
+        operator(() => program._webresized(dialog, width, height));
+      }
+    }
+    window.zoom = Math.min(1, screenwidth / (width + chromewidth), screenheight / (height + chromeheight));
+    window.frame.style.zoom = window.zoom < 1 ? String(window.zoom) : "";
+  }
+
+  // ---- Touch: a radio button or push button takes taps round it too ----
+  // Its box (the caption is part of it) widened by an invisible margin towards the size a
+  // finger needs, up to halfway to its neighbours, so no control takes another's taps and
+  // the form does not move (compcalc.css).
+  const fingersize = 44;  // the screen's pixels
+  function widentargets(window, scale) {
+    if (scale === undefined) scale = parseFloat(document.documentElement.style.getPropertyValue("--scale")) || 1;
+    const targets = [], others = [];
+    for (const view of views.values()) {
+      if (view.dialog === undefined || view.kind === "dialog" || view.kind === "groupbox" || view.element.hidden) continue;
+      if (windows.get(view.dialog) !== window) continue;
+      const box = {left: view.x, top: view.y, right: view.x + view.width, bottom: view.y + view.height};
+      others.push({view, box});
+      if (view.kind === "radiobutton" || view.kind === "pushbutton" || view.kind === "defpushbutton") targets.push({view, box});
+    }
+    const clientwidth = parseFloat(window.client.style.width), clientheight = parseFloat(window.client.style.height);
+    const wanted = fingersize / (scale * window.zoom);
+    const style = (view, side, value) => view.element.style.setProperty("--reach-" + side, Math.max(0, value) + "px");
+    for (const {view, box} of targets) {
+      if (!touchscreen()) {
+        for (const side of ["left", "top", "right", "bottom"]) view.element.style.removeProperty("--reach-" + side);
+        continue;
+      }
+      const across = Math.max(0, (wanted - (box.right - box.left)) / 2);
+      const down = Math.max(0, (wanted - (box.bottom - box.top)) / 2);
+      let left = Math.min(across, box.left), right = Math.min(across, clientwidth - box.right);
+      let top = Math.min(down, box.top), bottom = Math.min(down, clientheight - box.bottom);
+      // A neighbour in a row or column with this one, on whichever side its centre is.
+      const gap = (from, to) => Math.max(0, (to - from) / 2);
+      for (const other of others) {
+        if (other.view === view) continue;
+        const o = other.box;
+        const row = o.top < box.bottom + bottom && o.bottom > box.top - top;
+        const column = o.left < box.right + right && o.right > box.left - left;
+        const leftof = o.left + o.right < box.left + box.right, aboveof = o.top + o.bottom < box.top + box.bottom;
+        if (row && !column) {
+          if (leftof) left = Math.min(left, gap(o.right, box.left));
+          else right = Math.min(right, gap(box.right, o.left));
+        } else if (column && !row) {
+          if (aboveof) top = Math.min(top, gap(o.bottom, box.top));
+          else bottom = Math.min(bottom, gap(box.bottom, o.top));
+        } else if (row && column) {  // the boxes meet already: no reach towards it
+          if (leftof && o.right <= box.left + 1) left = 0;
+          if (!leftof && o.left >= box.right - 1) right = 0;
+          if (aboveof) top = Math.min(top, gap(o.bottom, box.top));
+          else bottom = Math.min(bottom, gap(box.bottom, o.top));
+        }
+      }
+      style(view, "left", left);
+      style(view, "right", right);
+      style(view, "top", top);
+      style(view, "bottom", bottom);
+    }
   }
   window.addEventListener("resize", scaletoscreen);
   scaletoscreen();  // the form shown first, on a phone
