@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     return answermessagebox(stdin, stdout, buttons, count);
   };
   hooks.choosefile = [](const filedialogrequest& request, std::string* path) {
-    return answerfiledialog(stdin, stdout, request.save, path);
+    return answerstandinfiledialog(stdin, stdout, request.save, path);
   };
   hooks.idle = [] { return runsessionline(stdin, stdout); };
   hooks.created = [](HWND dialog) { sessiondialogcreated(stdout, dialog); };

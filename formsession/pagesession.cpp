@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     return messageboxescape(type);
   };
   hooks.choosefile = [in, out](const filedialogrequest& request, std::string* path) {
-    return answerfiledialog(in, out, request.save, path);
+    return answerstandinfiledialog(in, out, request.save, path);
   };
   hooks.idle = [in, out] { return runsessionline(in, out); };
   hooks.created = [out](HWND dialog) { sessiondialogcreated(out, dialog); };

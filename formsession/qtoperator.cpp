@@ -37,6 +37,7 @@ const qtkey qtkeys[] = {
 
 Qt::Key qtkeyof(WPARAM key) {
   if (key >= 'A' && key <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (key - 'A'));
+  if (key >= '0' && key <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (key - '0'));
   for (const qtkey& k : qtkeys)
     if (k.key == key) return k.qt;
   return Qt::Key_unknown;

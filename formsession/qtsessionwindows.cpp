@@ -110,6 +110,12 @@ void answerfiledialog(QFileDialog* dialog) {
     later->selectFile(file);
     if (name->hasFocus()) name->setText(QFileInfo(file).fileName());
     QTest::mouseClick(accept, Qt::LeftButton);
+    // A folder is no file: the dialog opened it and stays, and is cancelled, as the Win32
+    // runner cancels the system's dialog that did not take the name.
+    if (later && later->isVisible()) {
+      std::fputs("formsession: the file dialog did not take the name; cancelled\n", stderr);
+      later->reject();
+    }
   });
 }
 

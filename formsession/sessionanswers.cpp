@@ -1,5 +1,7 @@
 // The operator's answers to a box with a choice and to a file dialog: read from the
 // session inside the call that waits for them, so every runner reads them alike.
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "formsession/sessionscript.h"
@@ -57,4 +59,10 @@ bool answerfiledialog(std::FILE* in, std::FILE* out, bool save, std::string* pat
     refusesessionline(out, line);
   }
   return false;
+}
+
+bool answerstandinfiledialog(std::FILE* in, std::FILE* out, bool save, std::string* path) {
+  if (!answerfiledialog(in, out, save, path)) return false;
+  struct stat status;
+  return !(stat(path->c_str(), &status) == 0 && S_ISDIR(status.st_mode));
 }

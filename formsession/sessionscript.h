@@ -43,6 +43,9 @@ int answermessagebox(std::FILE* in, std::FILE* out, const int* buttons, int coun
 // A file dialog: "[open file]" or "[save file]", then lines until "file PATH" (true, with
 // PATH the rest of the line as it is) or "cancel" (false); false at the end of the input.
 bool answerfiledialog(std::FILE* in, std::FILE* out, bool save, std::string* path);
+// The same for a runner whose file dialog is a stand-in: a folder is no file, so the
+// dialog, as the system's opens the folder and stays, is cancelled with nothing printed.
+bool answerstandinfiledialog(std::FILE* in, std::FILE* out, bool save, std::string* path);
 
 // A message box the program showed: "[CAPTION]" and then its text, line by line.
 void printmessagebox(std::FILE* out, const char* caption, const char* text);

@@ -32,7 +32,10 @@ void CALLBACK runnextline(HWND, UINT, UINT_PTR, DWORD) {
   runningline = false;
   if (!more) {
     // The end of the input ends the program as the quit message does, with nothing printed.
+    // A menu active then is left first: its loop, which runs this tick, would keep the
+    // quit message from the program's own loop.
     KillTimer(nullptr, thetimer);
+    EndMenu();
     PostQuitMessage(0);
   }
 }

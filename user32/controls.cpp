@@ -75,6 +75,7 @@ void settext(HWND window, const char* text) {
   if (!livewindow(window)) return;
   window->text = text ? text : "";
   window->selectionanchor = window->caret = 0;  // an edit's caret goes to the start
+  window->undo = {};                             // and it has nothing to undo
   notifychanged(window);
   if (isedit(window)) sendcommand(window->parent, window->id, EN_CHANGE, window);
 }

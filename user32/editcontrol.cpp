@@ -1,7 +1,9 @@
 // The edit control's own handling: typed characters and Ctrl+V go in at the caret, over the
 // selection, as far as they fit the field (an edit without auto-scroll takes the
-// characters that fit its width and refuses the rest) and its limit; the caret keys; the
-// selection and limit messages; and WM_SETTEXT, which fits nothing and puts the caret first.
+// characters that fit its width and refuses the rest) and its limit; Ctrl+C and Ctrl+X
+// copy and cut the selection, Ctrl+Z takes back the last change (user32/editundo.h); the
+// caret keys; the selection and limit messages; and WM_SETTEXT, which fits nothing, puts
+// the caret first and leaves nothing to undo.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -61,6 +63,7 @@ void replaceselection(HWND edit, const std::string& inserted) {
   size_t taken = low == 0 ? 0 : ends[low - 1];
   std::string text = before + inserted.substr(0, taken) + after;
   edit->selectionanchor = edit->caret = start + taken;
+  noteedit(&edit->undo, start, edit->text.substr(start, end - start), taken);
   if (text == edit->text) return;
   edit->text = text;
   notifychanged(edit);
@@ -98,9 +101,48 @@ void paste(HWND edit) {
   if (bytes != nullptr) replaceselection(edit, text);
 }
 
+// The selection as CF_TEXT on the clipboard; with nothing selected the clipboard stays.
+void copy(HWND edit) {
+  size_t start = selectionstart(edit), end = selectionend(edit);
+  if (start == end || !OpenClipboard(nullptr)) return;
+  std::string text = edit->text.substr(start, end - start);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  char* bytes = block != nullptr ? static_cast<char*>(GlobalLock(block)) : nullptr;
+  if (bytes != nullptr) {
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, bytes);
+    GlobalUnlock(block);
+    EmptyClipboard();
+    if (SetClipboardData(CF_TEXT, block) == nullptr) GlobalFree(block);
+  } else if (block != nullptr) {
+    GlobalFree(block);
+  }
+  CloseClipboard();
+}
+
+// The last change taken back, its text selected; the step is then the undoing, which a
+// second undo takes back in turn.
+void undo(HWND edit) {
+  editundo last = edit->undo;
+  edit->undo = {};
+  edit->selectionanchor = std::min(last.position, edit->text.size());
+  edit->caret = std::min(last.position + last.inserted, edit->text.size());
+  replaceselection(edit, last.deleted);
+  edit->selectionanchor = std::min(edit->undo.position, edit->text.size());
+  edit->caret = std::min(edit->undo.position + edit->undo.inserted, edit->text.size());
+  notifychanged(edit);
+}
+
 void typecharacter(HWND edit, WPARAM character) {
-  constexpr WPARAM controlv = 0x16, backspace = 0x08;
-  if (character == controlv) {
+  constexpr WPARAM controlc = 0x03, controlv = 0x16, controlx = 0x18, controlz = 0x1A,
+                   backspace = 0x08;
+  if (character == controlc) {
+    copy(edit);
+  } else if (character == controlx) {
+    copy(edit);
+    replaceselection(edit, "");
+  } else if (character == controlz) {
+    undo(edit);
+  } else if (character == controlv) {
     paste(edit);
   } else if (character == backspace) {
     if (edit->selectionanchor == edit->caret)

@@ -109,8 +109,15 @@ void pressmenukey(const MSG& m) {
 }
 
 // A letter: the entry of the open menu with that mnemonic is chosen, or the bar's menu with
-// it opens. A letter that is no mnemonic changes nothing.
+// it opens. A letter that is no mnemonic changes nothing. Space does what Enter does: it
+// opens the highlighted menu, or chooses the highlighted entry.
 void pressmenuletter(WPARAM character) {
+  if (character == ' ') {
+    if (tracking.open) return choose(tracking.entry);
+    openitem(tracking.item);
+    shownow();
+    return;
+  }
   char letter = static_cast<char>(std::tolower(static_cast<int>(character & 0xFF)));
   if (tracking.open) {
     const std::vector<menuentry>& entries = bar[static_cast<size_t>(tracking.item)].entries;

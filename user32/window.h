@@ -1,6 +1,7 @@
 // The layer's window record: the dialog or one of its controls, as data. The layer alone
 // writes them; a backend reads them to show them (the Qt backend mirrors them on screen).
 #pragma once
+#include "user32/editundo.h"
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct HWND__ {
   size_t selectionanchor = 0;
   size_t caret = 0;
   size_t textlimit = 30000;
+  editundo undo;  // edits: the one change Ctrl+Z takes back
   bool pushed = false;  // buttons: Space is held down on it
   const windowclassrecord* windowclass = nullptr;  // a control of a registered class
   // In pixels: a control's rectangle in its dialog's client area; the dialog's client area,

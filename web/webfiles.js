@@ -38,6 +38,7 @@ var compcalcfiles = (function () {
   function preparesession(program, session) {
     module = program;
     module.FS.mkdir("/work");
+    for (const name of session.folders || []) module.FS.mkdir("/work/" + name);
     for (const [name, bytes] of Object.entries(session.files))
       module.FS.writeFile("/work/" + name, Uint8Array.from(bytes));
     module.FS.writeFile("/session", Uint8Array.from(session.script));

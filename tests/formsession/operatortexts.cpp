@@ -83,7 +83,7 @@ const char* const edgetexts[] = {
     "1 2",
     "--1",
     "+-1",
-    "\xb0",
+    "\xc2\xb0",  // a degree sign, as the UTF-8 the fields hold
 };
 
 struct fieldrange {

@@ -49,9 +49,9 @@ const editcase editcases[] = {
     {"backspaceoverselection", "3.875", 1, 4, 0, backspace, noclipboard, "35", 1, 1, true},
     {"backspaceatstart", "3.5", 0, 0, 0, backspace, noclipboard, "3.5", 0, 0, false},
     {"controlcharacter", "3.5", 3, 3, 0, controla, noclipboard, "3.5", 3, 3, false},
-    // The layer departs here (user32/README.md): Ctrl+C and Ctrl+X do nothing in its edit.
+    // Ctrl+C copies the selection and leaves the text; Ctrl+X cuts it.
     {"controlc", "3.5", 0, 3, 0, controlc, noclipboard, "3.5", 0, 3, false},
-    {"controlx", "3.5", 0, 3, 0, controlx, noclipboard, "3.5", 0, 3, false},
+    {"controlx", "3.5", 0, 3, 0, controlx, noclipboard, "", 0, 0, true},
     // Ctrl+V and WM_PASTE: the beginning of the clipboard's text that fits goes in.
     {"pasteshort", "", 0, 0, 0, controlv, "3.9", "3.9", 3, 3, true},
     {"pasteexact", "", 0, 0, 0, pastemessage, "12345", "12345", 5, 5, true},

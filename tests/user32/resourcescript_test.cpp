@@ -234,6 +234,20 @@ TEST(resourcescript, MenuNamedAndCommandedByDefines) {
   EXPECT_EQ(dialogs[0].menu[0].items[0].command, 2);
 }
 
+// A menu item's shortcut follows a tab, written \t as windres reads it.
+TEST(resourcescript, MenuItemTabBeforeItsShortcut) {
+  const std::string script = "1 DIALOGEX 0, 0, 1, 1\nMENU 7\nFONT 8, \"F\"\nBEGIN\nEND\n" +
+                             std::string("7 MENU\nBEGIN\nPOPUP \"&File\"\nBEGIN\n") +
+                             "MENUITEM \"&Open\\tCtrl+O\", 5\nEND\nEND\n";
+  std::vector<dialogtemplate> dialogs;
+  std::string error;
+  ASSERT_TRUE(parseresourcescript(script, &dialogs, &error)) << error;
+  ASSERT_EQ(dialogs.size(), 1u);
+  ASSERT_EQ(dialogs[0].menu.size(), 1u);
+  ASSERT_EQ(dialogs[0].menu[0].items.size(), 1u);
+  EXPECT_EQ(dialogs[0].menu[0].items[0].caption, "&Open\tCtrl+O");
+}
+
 // ---- Refusals -----------------------------------------------------------------------
 
 struct refusalcase {

@@ -12,8 +12,10 @@ const {servefolder, launchchromium} = require("./pageserver.js");
 async function play(pagefolder, programarguments) {
   const script = fs.readFileSync(0);
   const files = {};
+  const folders = [];  // a folder where a build could be, which no file dialog takes
   for (const name of fs.readdirSync(".")) {
     if (fs.statSync(name).isFile()) files[name] = Array.from(fs.readFileSync(name));
+    else if (fs.statSync(name).isDirectory()) folders.push(name);
   }
   const {server, address} = await servefolder(pagefolder);
   const browser = await launchchromium(puppeteer);
@@ -23,7 +25,8 @@ async function play(pagefolder, programarguments) {
     if (process.env.COMPCALC_PAGE_CONSOLE)
       page.on("console", (message) => process.stderr.write("console: " + message.text() + "\n"));
     await page.evaluateOnNewDocument((session) => { window.compcalcsession = session; },
-                                     {script: Array.from(script), files, arguments: programarguments});
+                                     {script: Array.from(script), files, folders,
+                                      arguments: programarguments});
     await page.goto(address + "session.html");
     await page.waitForFunction(() => document.body.dataset.session === "over",
                                {timeout: 50000, polling: 50});

@@ -51,6 +51,9 @@ WPARAM takenkey(const QKeyEvent& key, HWND window, bool inmenu) {
       return VK_F10;
     case Qt::Key_Alt:
       return VK_MENU;
+    case Qt::Key_Space:
+      if (inmenu) return VK_SPACE;  // the menu's, as Enter is
+      break;
   }
   // With Alt held, or while the menu has the keys, a letter is a mnemonic.
   if (WPARAM letter = letterkey(key.key()); letter != 0 && (alt || inmenu)) return letter;
@@ -74,15 +77,19 @@ WPARAM takenkey(const QKeyEvent& key, HWND window, bool inmenu) {
 
 // A letter or digit with Ctrl held, which the program's accelerators may take; 0 for any
 // other key, and for the edit's own Ctrl keys, which stay the edit's as in a Win32 edit.
-WPARAM chordkey(const QKeyEvent& key) {
+// While the menu has the keys every such chord is the menu's, which takes none of them for
+// a mnemonic: Ctrl+X there is no "x".
+WPARAM chordkey(const QKeyEvent& key, bool inmenu) {
   if (!(key.modifiers() & Qt::ControlModifier)) return 0;
   const int pressed = key.key();
   bool letterordigit = (pressed >= Qt::Key_A && pressed <= Qt::Key_Z) ||
                        (pressed >= Qt::Key_0 && pressed <= Qt::Key_9);
   if (!letterordigit) return 0;
+  if (inmenu) return static_cast<WPARAM>(pressed);
+  // Ctrl+A and the redo keys are none of the classic edit's: they go to the layer, which
+  // types nothing for them.
   for (QKeySequence::StandardKey editing :
-       {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::SelectAll,
-        QKeySequence::Undo, QKeySequence::Redo})
+       {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo})
     if (key.matches(editing)) return 0;
   return static_cast<WPARAM>(pressed);  // Qt's letter and digit keys are their upper-case ASCII
 }
@@ -100,7 +107,7 @@ bool dialogkeys::eventFilter(QObject* watched, QEvent* event) {
   const HWND dialog = window->isdialog ? window : window->parent;
   const bool inmenu = activemenu().owner == dialog;
   auto& key = static_cast<QKeyEvent&>(*event);
-  if (const WPARAM chord = chordkey(key)) {
+  if (const WPARAM chord = chordkey(key, inmenu)) {
     if (event->type() == QEvent::ShortcutOverride) {
       key.accept();
     } else if (event->type() == QEvent::KeyPress) {

@@ -190,6 +190,7 @@ void mirrorrecord(HWND window) {
     if (edit->text() != text) {
       edit->setText(text);
       edit->setCursorPosition(static_cast<int>(window->caret));  // the start, as Win32 puts it
+      if (auto* field = dynamic_cast<formedit*>(edit)) field->forgetundo();
     }
   } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
     button->setText(text);

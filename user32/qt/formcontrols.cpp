@@ -2,6 +2,7 @@
 #include "user32/qt/formcontrols.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -35,6 +36,59 @@ void formradiobutton::nextCheckState() {}
 formedit::formedit(QWidget* parent) : QLineEdit(parent) {
   setFrame(true);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // A text the program writes leaves nothing to undo.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!changing) undo = {};
+  });
+}
+
+namespace {
+
+// The undo step counts in the UTF-8 bytes the program's fields hold.
+std::string bytesof(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+size_t byteat(const QString& text, int index) {
+  return static_cast<size_t>(text.left(index).toUtf8().size());
+}
+
+int indexat(const QString& text, size_t byte) {
+  const QByteArray bytes = text.toUtf8();
+  const qsizetype length = std::min(static_cast<qsizetype>(byte), bytes.size());
+  return static_cast<int>(QString::fromUtf8(bytes.constData(), length).size());
+}
+
+}  // namespace
+
+template <typename change>
+void formedit::asoperator(change made) {
+  if (changing) return made();
+  const QString was = text();
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = hasSelectedText() ? start + static_cast<int>(selectedText().size()) : start;
+  changing = true;
+  made();
+  changing = false;
+  size_t at = 0, inserted = 0;
+  std::string deleted;
+  if (findedit(bytesof(was), byteat(was, start), byteat(was, end), bytesof(text()),
+               byteat(text(), cursorPosition()), &at, &deleted, &inserted))
+    noteedit(&undo, at, deleted, inserted);
+}
+
+void formedit::undolast() {
+  const editundo last = undo;
+  if (last.deleted.empty() && last.inserted == 0) return;  // nothing to take back
+  undo = {};
+  const int from = indexat(text(), last.position);
+  setSelection(from, indexat(text(), last.position + last.inserted) - from);
+  asoperator([&] {
+    insert(QString::fromUtf8(last.deleted.data(), static_cast<qsizetype>(last.deleted.size())));
+  });
+  const int start = indexat(text(), undo.position);
+  setSelection(start, indexat(text(), undo.position + undo.inserted) - start);
 }
 
 namespace {
@@ -65,8 +119,15 @@ bool reachesthefield(QEvent::Type type) {
 // theirs. So a start, which only writes, loads none of Qt's validator code (two 64 KB
 // blocks of QtGui).
 bool formedit::event(QEvent* event) {
-  if (validator() == nullptr && reachesthefield(event->type())) takevalidator();
-  return QLineEdit::event(event);
+  if (!reachesthefield(event->type())) return QLineEdit::event(event);
+  if (validator() == nullptr) takevalidator();
+  // Undo notes its own step.
+  const bool undoing = event->type() == QEvent::KeyPress &&
+                       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo);
+  if (undoing) return QLineEdit::event(event);
+  bool handled = false;
+  asoperator([&] { handled = QLineEdit::event(event); });
+  return handled;
 }
 
 // Qt judges the text each write leaves, and lets any change of a text its validator
@@ -113,7 +174,12 @@ bool formedit::fits(const QString& text) const {
     const std::string shown(bytes.constData(), static_cast<size_t>(bytes.size()));
     if (!win32fits(shown, record->source->width)) return false;
   }
-  return QFontMetrics(font()).horizontalAdvance(text) <= visibletextwidth();
+  // A tab or other control character takes no room, as the classic edit draws it in a
+  // single line (Qt would measure a tab to its next tab stop).
+  QString drawn;
+  for (const QChar character : text)
+    if (character.unicode() >= 0x20) drawn += character;
+  return QFontMetrics(font()).horizontalAdvance(drawn) <= visibletextwidth();
 }
 
 int formedit::limit() const {
@@ -163,6 +229,11 @@ void formedit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->matches(QKeySequence::Undo)) {
+    undolast();
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
 }
 
@@ -171,8 +242,15 @@ void formedit::contextMenuEvent(QContextMenuEvent* event) {
   // Qt names its standard actions; Paste is ours instead.
   if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
     paste->disconnect();
-    connect(paste, &QAction::triggered, this, &formedit::pastewhatfits);
+    connect(paste, &QAction::triggered, this, [this] { asoperator([this] { pastewhatfits(); }); });
   }
+  // Undo is the classic edit's one step; it has no Redo.
+  if (QAction* undoing = menu->findChild<QAction*>(QStringLiteral("edit-undo"))) {
+    undoing->disconnect();
+    undoing->setEnabled(!undo.deleted.empty() || undo.inserted != 0);
+    connect(undoing, &QAction::triggered, this, &formedit::undolast);
+  }
+  if (QAction* redo = menu->findChild<QAction*>(QStringLiteral("edit-redo"))) redo->setVisible(false);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include "user32/editundo.h"
+
 // An auto radio button. Its checked state is the layer's: a click asks the layer, which
 // checks it and unchecks the rest of its group, then mirrors that back here.
 class formradiobutton : public QRadioButton {
@@ -36,6 +38,11 @@ class formedit : public QLineEdit {
   // goes in over the selection, as far as it fits the field and its limit, as a Win32 edit
   // takes it. Qt's own paste would refuse the whole text once any of it did not fit.
   void pastewhatfits();
+  // Ctrl+Z and the context menu's Undo: the last change taken back, as the classic edit
+  // does it (user32/editundo.h); Qt's own undo would go back step after step.
+  void undolast();
+  // The program wrote the text: nothing is left to undo.
+  void forgetundo() { undo = {}; }
 
  protected:
   bool event(QEvent* event) override;
@@ -44,6 +51,12 @@ class formedit : public QLineEdit {
 
  private:
   void takevalidator();
+  // Runs a change of the operator's and notes it as the step to undo.
+  template <typename change>
+  void asoperator(change made);
+
+  editundo undo;
+  bool changing = false;  // inside asoperator: the text changes are the operator's
 };
 
 // Refuses a change whose text the edit would not take (formedit::fits), as an edit without

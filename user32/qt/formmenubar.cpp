@@ -93,7 +93,12 @@ void formmenubar::showmenu() {
 
 void formmenubar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
   QMenuBar::initStyleOption(option, action);
-  if (highlighted != nullptr && action == highlighted) option->state |= QStyle::State_Selected;
+  // The classic style raises the highlighted menu only while the bar has the keys, and
+  // sinks it while its menu is open: the layer's menu has the keys, not Qt's bar.
+  if (highlighted != nullptr && action == highlighted) {
+    option->state |= QStyle::State_Selected | QStyle::State_HasFocus;
+    if (activemenu().owner == dialog && activemenu().open) option->state |= QStyle::State_Sunken;
+  }
 }
 
 formmenubar* menubarof(HWND dialog) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,18 +156,32 @@ void keyboard(formdialog* window, Qt::Key key, Qt::KeyboardModifiers modifiers =
 
 QMenu* openmenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
+// The File menu on the bar, as it is drawn now.
+QImage filemenudrawn(formdialog* window) {
+  auto* bar = window->findChild<QMenuBar*>();
+  return bar->grab(bar->actionGeometry(bar->actions().front())).toImage();
+}
+
+// The bar shows the keyboard's highlight on File while it is active, as Windows does, and
+// shows it no more once the menu is left.
 TEST(qtprogram, F10ActivatesTheMenuBarAndEscapeLeavesItOnly) {
+  QImage plain;
   runprogram({
-      [](formdialog* window, HWND) { keyboard(window, Qt::Key_F10); },
-      [](formdialog* window, HWND dialog) {
+      [&plain](formdialog* window, HWND) {
+        plain = filemenudrawn(window);
+        keyboard(window, Qt::Key_F10);
+      },
+      [&plain](formdialog* window, HWND dialog) {
         EXPECT_EQ(activemenu().owner, dialog);
         EXPECT_EQ(openmenu(), nullptr) << "the bar is active, no menu open";
+        EXPECT_NE(filemenudrawn(window), plain) << "File is highlighted";
         keyboard(window, Qt::Key_Escape);
       },
-      [](formdialog* window, HWND dialog) {
+      [&plain](formdialog* window, HWND dialog) {
         EXPECT_EQ(activemenu().owner, nullptr);
         EXPECT_TRUE(IsWindow(dialog)) << "Escape left the menu only";
         EXPECT_EQ(focusedid(), 200);
+        EXPECT_EQ(filemenudrawn(window), plain);
         pressescape(window);
       },
   });
