@@ -183,7 +183,7 @@ const std::vector<menudialog>& menudialogs() {
        {idsolvechamber, idsolvedome, idsolvegasket, idsolveheight, idtargetsolve, idtargetuse,
         idclose}},
       {"altitude", 2, idaltitudetool, {idelevation}, {idaltitudeworkout, idclose}},
-      {"chart", 3, idcharttool, {}, {idcopytable, idclose}},
+      {"chart", 6, idcharttool, {}, {idcopytable, idclose}},  // the Tools menu's last item
   };
   return dialogs;
 }
