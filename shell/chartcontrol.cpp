@@ -1,6 +1,7 @@
 // The chart control's window procedure: every paint draws the whole chart at the control's
 // size, and a new size paints it again.
 #include "shell/chartcontrol.h"
+#include "shell/ownclass.h"
 
 #include "form/ids.h"
 #include "shell/chartpaint.h"
@@ -32,12 +33,5 @@ LRESULT CALLBACK chartprocedure(HWND window, UINT message, WPARAM wparam, LPARAM
 
 bool registerchartclass(HINSTANCE instance) {
   static bool registered = false;
-  if (registered) return true;
-  WNDCLASSA windowclass{};
-  windowclass.lpfnWndProc = chartprocedure;
-  windowclass.hInstance = instance;
-  windowclass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowclass.lpszClassName = chartclass;
-  registered = RegisterClassA(&windowclass) != 0;
-  return registered;
+  return registerownclass(instance, chartclass, chartprocedure, &registered);
 }

@@ -1,6 +1,7 @@
 // The compare table's window procedure: every paint draws the whole table, the chosen
 // build's column shaded, the rows whose figures differ tinted and starred.
 #include "shell/comparecontrol.h"
+#include "shell/ownclass.h"
 
 #include <cstring>
 
@@ -115,12 +116,5 @@ LRESULT CALLBACK compareprocedure(HWND window, UINT message, WPARAM wparam, LPAR
 
 bool registercompareclass(HINSTANCE instance) {
   static bool registered = false;
-  if (registered) return true;
-  WNDCLASSA windowclass{};
-  windowclass.lpfnWndProc = compareprocedure;
-  windowclass.hInstance = instance;
-  windowclass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowclass.lpszClassName = compareclass;
-  registered = RegisterClassA(&windowclass) != 0;
-  return registered;
+  return registerownclass(instance, compareclass, compareprocedure, &registered);
 }
