@@ -54,12 +54,16 @@ BOOL CheckRadioButton(HWND dialog, int first, int last, int check) {
   if (!livedialog(dialog)) return FALSE;
   for (HWND control : dialog->children) {
     if (!isradio(control) || control->id < first || control->id > last) continue;
-    bool checked = control->id == check;
-    if (control->checked == checked) continue;
-    control->checked = checked;
-    notifychanged(control);
+    setradiocheck(control, control->id == check);
   }
   return TRUE;
+}
+
+void setradiocheck(HWND radio, bool checked) {
+  radio->tabstop = checked;
+  if (radio->checked == checked) return;
+  radio->checked = checked;
+  notifychanged(radio);
 }
 
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int capacity) {

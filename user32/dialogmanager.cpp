@@ -4,14 +4,13 @@
 
 namespace {
 
-// Auto radio buttons are exclusive within their group: checking one unchecks the others.
+// Auto radio buttons are exclusive within their group: checking one unchecks the others
+// that the group's search reaches, the enabled and visible ones (a disabled button keeps
+// its check and its tab stop).
 void checkwithingroup(HWND radio) {
-  for (HWND control : dialoggroup(radio)) {
-    bool checked = control == radio;
-    if (!isradio(control) || control->checked == checked) continue;
-    control->checked = checked;
-    notifychanged(control);
-  }
+  for (HWND control : dialoggroup(radio))
+    if (isradio(control) && (control == radio || (control->enabled && control->visible)))
+      setradiocheck(control, control == radio);
 }
 
 }  // namespace

@@ -20,17 +20,9 @@ bool usable(HWND control) {
   return control->enabled && control->visible;
 }
 
-// An auto radio button that is unchecked while another of its group is checked: Tab passes
-// it by, so Tab enters a group at its checked button.
-bool passedbytab(HWND control) {
-  if (!isradio(control) || control->checked) return false;
-  for (HWND member : dialoggroup(control))
-    if (isradio(member) && member->checked) return true;
-  return false;
-}
-
+// A radio button's tab stop follows its check (user32/layer.h: setradiocheck).
 bool takestab(HWND control) {
-  return usable(control) && control->source->tabstop && !passedbytab(control);
+  return usable(control) && control->tabstop;
 }
 
 // The tab stop after (step +1) or before (-1) `from`; from nullptr, the first or the last.

@@ -36,6 +36,9 @@ void closedialog(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 // buttons are exclusive within it; the arrow keys move within it.
 std::vector<HWND> dialoggroup(HWND control);
 bool isradio(HWND control);
+// A radio button's check set, as BM_SETCHECK sets it: the button is a tab stop only while
+// checked, as Win32's radio buttons make themselves, whether or not the check changes.
+void setradiocheck(HWND radio, bool checked);
 bool isedit(HWND control);
 bool ispushbutton(HWND control);
 // Writes a window's text; an edit then notifies its dialog (EN_CHANGE), as Win32 edits do.

@@ -18,6 +18,9 @@ struct HWND__ {
   int id = 0;
   std::string text;  // caption or field text
   bool checked = false;
+  // Controls: WS_TABSTOP, from the template; a radio button's follows its check each time
+  // the check is set, so a group once chosen is entered by Tab at its chosen button only.
+  bool tabstop = false;
   bool enabled = true;
   bool visible = false;
   HWND__* parent = nullptr;          // controls: their dialog

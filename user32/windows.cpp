@@ -64,6 +64,7 @@ HWND builddialog(const dialogtemplate& source, DLGPROC procedure, HWND owner) {
     control->id = row.id;
     control->text = row.caption;  // edits have none: they start empty
     control->enabled = !row.disabled;
+    control->tabstop = row.tabstop;
     control->visible = true;  // every control of the form is a visible child
     control->parent = dialog;
     if (row.kind == controlkind::custom) control->windowclass = findwindowclass(row.classname);

@@ -27,7 +27,8 @@ std::vector<int> formbuttons() {
   return buttons;
 }
 
-// The menus of the File and Help menus, by name; the Tools dialogs are menudialogs().
+// The File menu's items that open a file dialog, by name; New Build is buildcommand()'s
+// too, and the Tools dialogs are menudialogs().
 const char* const buildmenus[] = {"open", "save", "saveas"};
 
 // Every key a script can name: the dialog manager's, the menu's, the accelerators and the
@@ -81,6 +82,11 @@ struct script {
   }
 
   void buildcommand() {
+    if (roll(4) == 0) {
+      add("menu new");
+      if (roll(3) == 0) add(any(answers));  // a question to save changes first
+      return;
+    }
     add(std::string("menu ") + any(buildmenus));
     if (roll(4) == 0) add(any(answers));  // a question to save changes first
     fileanswer();
@@ -113,7 +119,10 @@ struct script {
       } else if (kind < 5 && !chosen.fields.empty()) {
         add("paste " + std::to_string(any(chosen.fields)) + " " + any(dialogtexts()));
       } else if (kind < 8) {
-        add("click " + std::to_string(any(chosen.buttons)));
+        int button = any(chosen.buttons);
+        add("click " + std::to_string(button));
+        for (int opens : chosen.filebuttons)
+          if (button == opens) fileanswer();
       } else if (kind < 10) {
         add(anykey());
       } else if (kind < 11) {
@@ -183,6 +192,20 @@ const std::vector<menudialog>& menudialogs() {
        {idsolvechamber, idsolvedome, idsolvegasket, idsolveheight, idtargetsolve, idtargetuse,
         idclose}},
       {"altitude", 2, idaltitudetool, {idelevation}, {idaltitudeworkout, idclose}},
+      {"metric",
+       3,
+       idmetrictool,
+       {idmetricbore, idmetricstroke, idmetricrod, idmetricheight, idmetricgasketbore,
+        idmetricthickness},
+       {idmetricuse, idmetricbelow, idmetricabove, idclose}},
+      {"sheet", 4, idsheettool, {}, {idsheetcopy, idsheetsavehtml, idclose}, {idsheetsavehtml}},
+      {"compare",
+       5,
+       idcomparetool,
+       {},
+       {idcompareadd, idcompareremove, idcomparecopy, idcomparechoose1, idcomparechoose2,
+        idcomparechoose3, idclose},
+       {idcompareadd}},
       {"chart", 6, idcharttool, {}, {idcopytable, idclose}},  // the Tools menu's last item
   };
   return dialogs;
@@ -191,7 +214,9 @@ const std::vector<menudialog>& menudialogs() {
 const std::vector<std::string>& dialogtexts() {
   static const std::vector<std::string> texts = {"250", "108", "280", "112", "10.5", "9",
                                                  "4600", "0", "-500", "x", "", "1e39",
-                                                 "14.5", "1", "99999", ".5"};
+                                                 "14.5", "1", "99999", ".5",
+                                                 "98.425", "101.6", "0.762", "1.016",
+                                                 "188.976"};
   return texts;
 }
 

@@ -9,14 +9,16 @@
 #include <vector>
 
 // A dialog the operator opens from the Tools menu: its name for `menu NAME`, its place in
-// the menu (0 the first item), its command, its edit fields and its buttons (Close among them). A new menu
-// command with a dialog of its own is one more row of this table.
+// the menu (0 the first item), its command, its edit fields, its buttons (Close among them)
+// and those of its buttons that open a file dialog. A new menu command with a dialog of its
+// own is one more row of this table.
 struct menudialog {
   const char* menu;
   int place;
   int command;
   std::vector<int> fields;
   std::vector<int> buttons;
+  std::vector<int> filebuttons = {};
 };
 const std::vector<menudialog>& menudialogs();
 

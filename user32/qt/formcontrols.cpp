@@ -80,7 +80,12 @@ void formedit::asoperator(change made) {
 
 void formedit::undolast() {
   const editundo last = undo;
-  if (last.deleted.empty() && last.inserted == 0) return;  // nothing to take back
+  if (last.deleted.empty() && last.inserted == 0) {
+    // Nothing to take back: the classic edit still puts the caret where its empty step
+    // is, the start, and so the selection goes.
+    setCursorPosition(indexat(text(), last.position));
+    return;
+  }
   undo = {};
   const int from = indexat(text(), last.position);
   setSelection(from, indexat(text(), last.position + last.inserted) - from);

@@ -85,6 +85,14 @@ void qtdialogbackend::changed(HWND window) {
     // The dialog manager moves the focus as Tab does: an edit it moves into selects its text.
     QWidget* focus = viewof(window->focus);
     if (focus != nullptr && !focus->hasFocus()) focus->setFocus(Qt::TabFocusReason);
+    // A dialog left with no focus (its focused control disabled) keeps none on screen
+    // either, also while another window is active: its window takes the keys, as the
+    // dialog does on Win32.
+    QWidget* view = viewof(window);
+    QWidget* shown = view != nullptr ? view->focusWidget() : nullptr;
+    if (focus == nullptr && shown != nullptr && boundrecord(shown) != nullptr &&
+        boundrecord(shown) != window)
+      shown->clearFocus();
   }
 }
 

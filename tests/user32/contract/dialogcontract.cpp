@@ -516,6 +516,23 @@ INSTANTIATE_TEST_SUITE_P(keys, keycontract, testing::ValuesIn(keycases),
                            return std::string(info.param.name);
                          });
 
+// A radio button is a tab stop only while checked, once its check has been set: a group
+// whose checks were all cleared is passed by, one never set is walked button by button.
+TEST_F(dialogcontract, TabPassesAGroupWhoseChecksWereCleared) {
+  CheckRadioButton(dialog, idbore3498, idboreother, 0);
+  SetFocus(control(idcalculate));
+  pump(dialog);
+  presskey(VK_TAB);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), idstroke3125);
+  presskey(VK_TAB);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), idstroke3600);
+  CheckRadioButton(dialog, idbore3498, idboreother, idbore3875);
+  SetFocus(control(idcalculate));
+  pump(dialog);
+  presskey(VK_TAB);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), idbore3875);
+}
+
 // A control disabled while it has the focus loses it.
 TEST_F(dialogcontract, DisablingTheFocusedFieldTakesTheFocusAway) {
   click(idboreother);
