@@ -25,7 +25,9 @@ bool runningline;
 // nothing else, so the keys a line posted have been handled by then.
 void CALLBACK runnextline(HWND, UINT, UINT_PTR, DWORD) {
   HWND dialog = sessiondialog();
-  if (runningline || answerwaitingwindows() || cancelrefusedfiledialog()) return;
+  // A file dialog that kept its answer (a folder, which it opened) is cancelled even from
+  // inside a line: a click that opens one runs the dialog within the line itself.
+  if (cancelrefusedfiledialog() || runningline || answerwaitingwindows()) return;
   if (messageboxopen() || dialog == nullptr || !IsWindow(dialog)) return;
   runningline = true;
   bool more = runsessionline(stdin, stdout);

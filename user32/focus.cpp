@@ -45,13 +45,19 @@ void movefocus(HWND dialog, HWND control) {
   }
 }
 
+void dialogmanagerfocus(HWND dialog, HWND control) {
+  movefocus(dialog, control);
+  if (dialog->focus == control) dialog->defaultlook = ispushbutton(control) ? control : nullptr;
+}
+
 void nextdialogcontrol(HWND dialog, WPARAM wparam, LPARAM lparam) {
   if (lparam != 0) {
-    movefocus(dialog, reinterpret_cast<HWND>(wparam));
+    dialogmanagerfocus(dialog, reinterpret_cast<HWND>(wparam));
     return;
   }
   HWND focus = dialog->focus;
-  movefocus(dialog, wparam != 0 ? previoustabstop(dialog, focus) : nexttabstop(dialog, focus));
+  dialogmanagerfocus(dialog,
+                     wparam != 0 ? previoustabstop(dialog, focus) : nexttabstop(dialog, focus));
 }
 
 HWND GetFocus() {

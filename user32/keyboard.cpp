@@ -11,11 +11,13 @@ HWND defaultbutton(HWND dialog) {
   return nullptr;
 }
 
-// Enter presses the focused push button, else the default one (IDOK when there is none);
-// a disabled default button makes Enter do nothing.
+// Enter presses the focused push button when it has the default look, else the default
+// one (IDOK when there is none): a button the operator clicked into has the focus but not
+// the look. A disabled default button makes Enter do nothing.
 void pressenter(HWND dialog) {
   HWND button = dialog->focus;
-  if (!ispushbutton(button)) button = defaultbutton(dialog);
+  HWND look = dialog->defaultlook != nullptr ? dialog->defaultlook : defaultbutton(dialog);
+  if (!ispushbutton(button) || button != look) button = defaultbutton(dialog);
   if (button && !button->enabled) return;
   sendcommand(dialog, button ? button->id : IDOK, BN_CLICKED, button);
 }
@@ -34,7 +36,7 @@ void pressarrow(HWND dialog, HWND focus, bool previous) {
     setfocus(dialog, next);
     if (!next->checked) clickcontrol(next);
   } else {
-    movefocus(dialog, next);
+    dialogmanagerfocus(dialog, next);
   }
 }
 

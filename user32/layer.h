@@ -48,6 +48,9 @@ void setfocus(HWND dialog, HWND control);
 // The dialog manager's own move of the focus (Tab, the arrow keys, WM_NEXTDLGCTL): an edit
 // it moves into has its whole text selected.
 void movefocus(HWND dialog, HWND control);
+// The dialog manager's own move of the focus (Tab, the arrows, WM_NEXTDLGCTL): as
+// movefocus, and a push button it moves to takes the default look (window.h).
+void dialogmanagerfocus(HWND dialog, HWND control);
 // WM_NEXTDLGCTL: lparam non-zero moves to the control wparam names; otherwise to the next
 // tab stop, or the previous one for a non-zero wparam.
 void nextdialogcontrol(HWND dialog, WPARAM wparam, LPARAM lparam);

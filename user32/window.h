@@ -29,6 +29,11 @@ struct HWND__ {
   INT_PTR modalresult = 0;           // the dialog: EndDialog's value, DialogBoxParamA's result
   std::vector<HWND__*> children;     // the dialog: its controls in tab order
   HWND__* focus = nullptr;           // the dialog: the control holding the keyboard focus
+  // The dialog: the push button drawn as the default, which Enter presses while it has the
+  // focus. The dialog manager gives the look to a push button it moves the focus to, and
+  // back to the template's default when it moves the focus anywhere else; a click moves
+  // only the focus. Null for the template's default.
+  HWND__* defaultlook = nullptr;
   DLGPROC procedure = nullptr;       // the dialog: its dialog procedure
   HICON smallicon = nullptr;
   // Edits: the selection, from its anchor to the caret (equal when nothing is selected),
