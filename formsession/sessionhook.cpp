@@ -165,6 +165,18 @@ void answerquestion(HWND box) {
   press(box, GetDlgItem(box, IDYES) != nullptr ? IDYES : IDOK);
 }
 
+// Wine puts entries of its own at the end of every window menu, after Close (its About
+// box); the window menu Windows gives ends at Close, and so does the session's.
+void endwindowmenuatclose(HWND window) {
+  HMENU menu = GetSystemMenu(window, FALSE);
+  if (menu == nullptr) return;
+  int close = -1;
+  for (int at = 0; at < GetMenuItemCount(menu); ++at)
+    if (GetMenuItemID(menu, at) == SC_CLOSE) close = at;
+  if (close < 0) return;
+  while (GetMenuItemCount(menu) > close + 1) DeleteMenu(menu, close + 1, MF_BYPOSITION);
+}
+
 void forget(HWND window) {
   waiting.erase(std::remove(waiting.begin(), waiting.end(), window), waiting.end());
 }
@@ -196,6 +208,8 @@ LRESULT CALLBACK sessionhook(int code, WPARAM wparam, LPARAM lparam) {
     }
   } else if (code == HCBT_ACTIVATE) {
     // By its activation the window's dialog procedure has filled it in.
+    if (window == sessiondialog() || GetPropA(window, opened) != nullptr)
+      endwindowmenuatclose(window);
     if (GetPropA(window, answered) == nullptr && isours(window)) answerwindow(window);
   } else if (code == HCBT_DESTROYWND) {
     forget(window);

@@ -14,6 +14,33 @@
 
 namespace {
 
+HHOOK quithook;
+HHOOK movesizehook;
+bool movingorsizing;  // between WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE
+
+// A modal loop that reads the quit message posts it again for the loop below it, as the
+// system's loops do on Windows; Wine's loop for a window moved or sized from the keyboard
+// ends on it without, so the program's own loop would wait on for ever (after Close chosen
+// there, or at the end of the input). The session posts it again in its place. The window
+// may be gone by then, and with it the thread's note that it is being moved: the loop's
+// own start and end messages tell.
+LRESULT CALLBACK passquiton(int code, WPARAM removed, LPARAM lparam) {
+  const MSG* message = reinterpret_cast<const MSG*>(lparam);
+  if (code == HC_ACTION && removed == PM_REMOVE && message->message == WM_QUIT &&
+      movingorsizing) {
+    movingorsizing = false;
+    PostQuitMessage(static_cast<int>(message->wParam));
+  }
+  return CallNextHookEx(quithook, code, removed, lparam);
+}
+
+LRESULT CALLBACK watchmovesize(int code, WPARAM sent, LPARAM lparam) {
+  const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && call->message == WM_ENTERSIZEMOVE) movingorsizing = true;
+  if (code == HC_ACTION && call->message == WM_EXITSIZEMOVE) movingorsizing = false;
+  return CallNextHookEx(movesizehook, code, sent, lparam);
+}
+
 UINT_PTR thetimer;
 bool runningline;
 
@@ -82,6 +109,8 @@ int main() {
     std::fputs("formsession: cannot watch the program's windows\n", stderr);
     return 1;
   }
+  quithook = SetWindowsHookExA(WH_GETMESSAGE, passquiton, nullptr, GetCurrentThreadId());
+  movesizehook = SetWindowsHookExA(WH_CALLWNDPROC, watchmovesize, nullptr, GetCurrentThreadId());
   thetimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, runnextline);
   if (thetimer == 0) {
     std::fputs("formsession: cannot start the session timer\n", stderr);
@@ -91,6 +120,8 @@ int main() {
   char commandline[] = "";
   int exitcode = WinMain(GetModuleHandleA(nullptr), nullptr, commandline, SW_SHOWDEFAULT);
   KillTimer(nullptr, thetimer);
+  if (quithook != nullptr) UnhookWindowsHookEx(quithook);
+  if (movesizehook != nullptr) UnhookWindowsHookEx(movesizehook);
   removesessionhook();
   printsessionend(stdout, exitcode);
   return 0;

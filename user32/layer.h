@@ -71,6 +71,9 @@ bool systemkey(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // WM_SYSCOMMAND SC_KEYMENU: the menu bar becomes active (key 0) or the menu with that
 // mnemonic opens, and the menu takes the keys until it is left; returns then.
 void trackmenu(HWND dialog, WPARAM key);
+// WM_SYSCOMMAND SC_MOVE or SC_SIZE, from the window menu: the keys going down are the
+// move's until Enter or Escape; returns then.
+void trackmovesize(HWND dialog);
 // What an edit does with a message; false when it is none of the edit's.
 bool editprocedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
 // What a button does with Space.

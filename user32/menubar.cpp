@@ -7,21 +7,21 @@
 
 namespace {
 
-constexpr WPARAM scsize = 0xF000, scmove = 0xF010, scminimize = 0xF020, scmaximize = 0xF030,
-                 screstore = 0xF120;
+constexpr WPARAM scminimize = 0xF020, scmaximize = 0xF030, screstore = 0xF120;
 
 bool hasstyle(const dialogtemplate& source, const char* style) {
   return std::find(source.styles.begin(), source.styles.end(), style) != source.styles.end();
 }
 
-// Restore stays disabled: our dialogs are never minimised or maximised by the layer. Move,
-// Size, Minimize and Maximize reach the dialog and do no more (user32/README.md).
+// Restore stays disabled: our dialogs are never minimised or maximised by the layer.
+// Minimize and Maximize reach the dialog and do no more; Move and Size take the keys until
+// Enter or Escape (user32/README.md).
 menubaritem windowmenu(const dialogtemplate& source) {
   menubaritem menu{"", true, {}};
   menu.entries = {
       {"&Restore", WM_SYSCOMMAND, screstore, false},
-      {"&Move", WM_SYSCOMMAND, scmove, true},
-      {"&Size", WM_SYSCOMMAND, scsize, hasstyle(source, "WS_THICKFRAME")},
+      {"&Move", WM_SYSCOMMAND, SC_MOVE, true},
+      {"&Size", WM_SYSCOMMAND, SC_SIZE, hasstyle(source, "WS_THICKFRAME")},
       {"Mi&nimize", WM_SYSCOMMAND, scminimize, hasstyle(source, "WS_MINIMIZEBOX")},
       {"Ma&ximize", WM_SYSCOMMAND, scmaximize, hasstyle(source, "WS_MAXIMIZEBOX")},
       {"", WM_SYSCOMMAND, 0, false},  // the separator

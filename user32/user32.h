@@ -96,6 +96,8 @@ struct MSG {
 #define BN_CLICKED 0
 #define EN_CHANGE 0x0300
 
+#define SC_SIZE 0xF000
+#define SC_MOVE 0xF010
 #define SC_CLOSE 0xF060
 #define SC_KEYMENU 0xF100
 #define ICON_SMALL 0

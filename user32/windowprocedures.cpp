@@ -8,6 +8,10 @@ bool iskeymenu(UINT message, WPARAM wparam) {
   return message == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_KEYMENU;
 }
 
+bool ismovesize(UINT message, WPARAM wparam) {
+  return message == WM_SYSCOMMAND && ((wparam & 0xFFF0) == SC_MOVE || (wparam & 0xFFF0) == SC_SIZE);
+}
+
 LRESULT dialogprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_SIZE) takedialogsize(dialog, lparam);  // then the procedure lays it out
   switch (message) {
@@ -29,6 +33,8 @@ LRESULT dialogprocedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
     nextdialogcontrol(dialog, wparam, lparam);
   else if (iskeymenu(message, wparam))
     trackmenu(dialog, static_cast<WPARAM>(lparam));
+  else if (ismovesize(message, wparam))
+    trackmovesize(dialog);
   else
     systemkey(dialog, message, wparam, lparam);
   return 0;  // a dialog procedure's answer says whether it acted, not the message's result

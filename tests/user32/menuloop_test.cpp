@@ -113,8 +113,12 @@ const menucase menucases[] = {
      {idabout}},
     {"disabledrestoreonlyleaves", f10 + keys({VK_LEFT, VK_RETURN, VK_RETURN}), nomenu, {}},
     {"windowmenuclose", f10 + keys({VK_LEFT, VK_DOWN, VK_UP, VK_RETURN}), nomenu, {IDCANCEL}},
-    // The layer departs here (user32/README.md): Move reaches the dialog and does no more.
-    {"windowmenumovedoesnothing", f10 + keys({VK_LEFT, VK_DOWN, VK_DOWN, VK_RETURN}), nomenu, {}},
+    // Move takes the keys going down, a Tab among them, until Escape lets the window go; the
+    // window stays where it is (user32/README.md).
+    {"windowmenumovetakesthekeys",
+     f10 + keys({VK_LEFT, VK_DOWN, VK_DOWN, VK_RETURN, VK_TAB, VK_ESCAPE}),
+     nomenu,
+     {}},
 };
 
 // The operator presses the strokes one at a time, each once the program has read the one
