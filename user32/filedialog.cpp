@@ -85,8 +85,9 @@ BOOL choosefile(OPENFILENAMEW* program, bool save) {
   if (backend == nullptr) return fail(CDERR_INITIALIZATION);
   filedialogrequest request = readrequest(*program, save);
   std::string chosen;
-  if (!backend->choosefile(livewindow(program->hwndOwner), request, &chosen) || chosen.empty())
-    return FALSE;  // cancelled: no extended error
+  bool taken = backend->choosefile(livewindow(program->hwndOwner), request, &chosen);
+  dialogactive(livewindow(program->hwndOwner));
+  if (!taken || chosen.empty()) return FALSE;  // cancelled: no extended error
   std::wstring path = widefilename(chosen);
   adddefaultextension(&path, request.defaultextension);
   return answer(program, path);

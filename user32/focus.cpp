@@ -45,6 +45,11 @@ void movefocus(HWND dialog, HWND control) {
   }
 }
 
+void dialogactive(HWND window) {
+  HWND dialog = livecontrol(window) ? window->parent : livedialog(window);
+  if (dialog != nullptr && dialog->focus == nullptr) movefocus(dialog, nexttabstop(dialog, nullptr));
+}
+
 void dialogmanagerfocus(HWND dialog, HWND control) {
   movefocus(dialog, control);
   if (dialog->focus == control) dialog->defaultlook = ispushbutton(control) ? control : nullptr;

@@ -51,6 +51,10 @@ void movefocus(HWND dialog, HWND control);
 // The dialog manager's own move of the focus (Tab, the arrows, WM_NEXTDLGCTL): as
 // movefocus, and a push button it moves to takes the default look (window.h).
 void dialogmanagerfocus(HWND dialog, HWND control);
+// The dialog of `window` is active again, a box or a dialog over it gone: left with no
+// focus, it gives the focus to its first tab stop, as the dialog manager does when it has
+// no control of its own to give it back to.
+void dialogactive(HWND window);
 // WM_NEXTDLGCTL: lparam non-zero moves to the control wparam names; otherwise to the next
 // tab stop, or the previous one for a non-zero wparam.
 void nextdialogcontrol(HWND dialog, WPARAM wparam, LPARAM lparam);

@@ -6,8 +6,10 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   dialogbackend* backend = currentdialogbackend();
   if (!backend) return 0;  // nothing can show it: the call fails, as Win32 reports with 0
   // Win32 titles a box without a caption "Error".
-  return backend->messagebox(livewindow(owner), text ? text : "", caption ? caption : "Error",
-                             type);
+  int answer = backend->messagebox(livewindow(owner), text ? text : "",
+                                   caption ? caption : "Error", type);
+  dialogactive(livewindow(owner));
+  return answer;
 }
 
 // The program asks for icon 101. The script our layer reads holds only the form; the icon

@@ -25,6 +25,7 @@ void runmodalloop(HWND dialog) {
 void restorefocus(HWND owner, HWND focus) {
   if (!livedialog(owner)) return;
   if (livecontrol(focus) && focus->parent == owner && focus->enabled) setfocus(owner, focus);
+  dialogactive(owner);
   notifychanged(owner);  // the view shows the owner's focus again
 }
 
