@@ -52,7 +52,11 @@ void dialogactive(HWND window) {
 
 void dialogmanagerfocus(HWND dialog, HWND control) {
   movefocus(dialog, control);
-  if (dialog->focus == control) dialog->defaultlook = ispushbutton(control) ? control : nullptr;
+  if (dialog->focus != control) return;
+  HWND look = ispushbutton(control) ? control : nullptr;
+  if (dialog->defaultlook == look) return;
+  dialog->defaultlook = look;
+  notifychanged(dialog);  // the view draws the default look on it
 }
 
 void nextdialogcontrol(HWND dialog, WPARAM wparam, LPARAM lparam) {

@@ -75,6 +75,9 @@ QWidget* buildcontrol(HWND control, QWidget* client) {
     case controlkind::pushbutton:
     case controlkind::defpushbutton: {
       auto* button = new QPushButton(caption, client);
+      // The default look is the dialog manager's (the record's), not Qt's, which would
+      // give it to any button the focus reaches.
+      button->setAutoDefault(false);
       button->setDefault(row.kind == controlkind::defpushbutton);
       return button;
     }
@@ -179,6 +182,23 @@ formdialog* buildformdialog(HWND dialog) {
   return window;
 }
 
+namespace {
+
+// The push button drawn as the default: the one the dialog manager last moved the focus
+// to, else the template's.
+void showdefaultlook(HWND dialog) {
+  for (HWND control : dialog->children) {
+    auto* button = dynamic_cast<QPushButton*>(viewof(control));
+    if (button == nullptr) continue;
+    const bool look = dialog->defaultlook != nullptr
+                          ? control == dialog->defaultlook
+                          : control->source->kind == controlkind::defpushbutton;
+    if (button->isDefault() != look) button->setDefault(look);
+  }
+}
+
+}  // namespace
+
 void mirrorrecord(HWND window) {
   QWidget* widget = viewof(window);
   if (widget == nullptr) return;
@@ -186,6 +206,7 @@ void mirrorrecord(HWND window) {
   const QString text = latin1(window->text);
   if (window->isdialog) {
     widget->setWindowTitle(text);
+    showdefaultlook(window);
   } else if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
     if (edit->text() != text) {
       edit->setText(text);
