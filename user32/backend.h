@@ -87,6 +87,21 @@ bool operatorleftmenu(HWND dialog);
 // loop delivers the WM_SIZE this posts, the dialog's record has the size and its procedure
 // lays its controls out again.
 bool operatorresized(HWND dialog, int width, int height);
+// How a key was pressed: Shift is reported round it (the dialog manager reads it as the key
+// state), Alt makes it a system key, and a key held down repeats.
+struct keyhow {
+  bool shift;
+  bool alt;
+  bool repeat;
+};
+// A key the operator pressed or let go, posted as a keyboard gives it to Win32: WM_KEYDOWN
+// and WM_KEYUP to the window, or WM_SYSKEYDOWN and WM_SYSKEYUP for F10, Alt and keys
+// pressed with Alt, with the bits of lParam a keyboard sets.
+bool operatorkey(HWND window, WPARAM key, bool down, keyhow how);
+// A letter or digit pressed with Ctrl (and perhaps Shift or Alt): the modifiers' and the
+// key's downs and ups, as WM_KEYDOWN and WM_KEYUP to the window, so the program's loop finds
+// the chord in its accelerator table by the key state.
+bool operatorchord(HWND window, WPARAM key, bool shift, bool alt);
 // A backend that paints itself, in its paint event for the window: the window's procedure
 // is sent WM_PAINT at once, and BeginPaint gives it the backend's device for the window.
 void paintwindow(HWND window);

@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 
+#include "user32/backend.h"
 #include "user32/window.h"
 
 // A click on a button: BM_CLICK to the button.
@@ -13,19 +14,9 @@ void reporttyping(HWND edit, const QString& text);
 void reportmenuitem(HWND dialog, int command);
 // The close box: WM_SYSCOMMAND SC_CLOSE to the dialog.
 void reportclosebox(HWND dialog);
-// How a key was pressed: Shift is reported round it (the dialog manager reads it as the key
-// state), Alt makes it a system key, and a key held down repeats.
-struct keyhow {
-  bool shift;
-  bool alt;
-  bool repeat;
-};
-// A key the layer takes, going down or up, as WM_KEYDOWN and WM_KEYUP to the window, or
-// WM_SYSKEYDOWN and WM_SYSKEYUP for F10, Alt and keys pressed with Alt.
+// A key the layer takes, going down or up, and a letter or digit with Ctrl: posted as the
+// key messages of a keyboard (user32/backend.h: operatorkey, operatorchord).
 void reportkey(HWND window, WPARAM key, bool down, keyhow how);
-// A letter or digit pressed with Ctrl (and perhaps Shift or Alt): the modifiers' and the
-// key's downs and ups, as WM_KEYDOWN and WM_KEYUP to the window, so the program's loop finds
-// the chord in its accelerator table by the key state.
 void reportchord(HWND window, WPARAM key, bool shift, bool alt);
 // The operator left the layer's menu by the mouse: chose an item or clicked elsewhere.
 void reportmenuleft(HWND dialog);
