@@ -47,13 +47,15 @@ void movefocus(HWND dialog, HWND control) {
 
 void dialogactive(HWND window) {
   HWND dialog = livecontrol(window) ? window->parent : livedialog(window);
-  if (dialog != nullptr && dialog->focus == nullptr) movefocus(dialog, nexttabstop(dialog, nullptr));
+  if (dialog != nullptr && dialog->focus == nullptr)
+    movefocus(dialog, nexttabstop(dialog, nullptr));
 }
 
 void dialogmanagerfocus(HWND dialog, HWND control) {
   movefocus(dialog, control);
   if (dialog->focus != control) return;
-  HWND look = ispushbutton(control) ? control : nullptr;
+  // Anything but a push button gives the look back to the template's default.
+  HWND look = ispushbutton(control) ? control : defaultbutton(dialog);
   if (dialog->defaultlook == look) return;
   dialog->defaultlook = look;
   notifychanged(dialog);  // the view draws the default look on it

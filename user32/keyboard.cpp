@@ -3,21 +3,20 @@
 // radio button they move onto), and the close box. Every other key is the control's.
 #include "user32/layer.h"
 
-namespace {
-
 HWND defaultbutton(HWND dialog) {
   for (HWND control : dialog->children)
     if (control->source->kind == controlkind::defpushbutton) return control;
   return nullptr;
 }
 
+namespace {
+
 // Enter presses the focused push button when it has the default look, else the default
 // one (IDOK when there is none): a button the operator clicked into has the focus but not
 // the look. A disabled default button makes Enter do nothing.
 void pressenter(HWND dialog) {
   HWND button = dialog->focus;
-  HWND look = dialog->defaultlook != nullptr ? dialog->defaultlook : defaultbutton(dialog);
-  if (!ispushbutton(button) || button != look) button = defaultbutton(dialog);
+  if (button == nullptr || button != dialog->defaultlook) button = defaultbutton(dialog);
   if (button && !button->enabled) return;
   sendcommand(dialog, button ? button->id : IDOK, BN_CLICKED, button);
 }

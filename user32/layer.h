@@ -45,12 +45,14 @@ bool ispushbutton(HWND control);
 void settext(HWND window, const char* text);
 // Moves the keyboard focus to an enabled control of the dialog (or nowhere for nullptr).
 void setfocus(HWND dialog, HWND control);
-// The dialog manager's own move of the focus (Tab, the arrow keys, WM_NEXTDLGCTL): an edit
-// it moves into has its whole text selected.
+// The focus given as the dialog manager gives it (at the start, back after a box, and by
+// its keys): an edit it moves into has its whole text selected.
 void movefocus(HWND dialog, HWND control);
-// The dialog manager's own move of the focus (Tab, the arrows, WM_NEXTDLGCTL): as
+// The dialog manager's own move of the focus (Tab, the arrow keys, WM_NEXTDLGCTL): as
 // movefocus, and a push button it moves to takes the default look (window.h).
 void dialogmanagerfocus(HWND dialog, HWND control);
+// The template's default push button, or null.
+HWND defaultbutton(HWND dialog);
 // The dialog of `window` is active again, a box or a dialog over it gone: left with no
 // focus, it gives the focus to its first tab stop, as the dialog manager does when it has
 // no control of its own to give it back to.

@@ -32,7 +32,7 @@ struct HWND__ {
   // The dialog: the push button drawn as the default, which Enter presses while it has the
   // focus. The dialog manager gives the look to a push button it moves the focus to, and
   // back to the template's default when it moves the focus anywhere else; a click moves
-  // only the focus. Null for the template's default.
+  // only the focus. At first the template's default (null when it has none).
   HWND__* defaultlook = nullptr;
   DLGPROC procedure = nullptr;       // the dialog: its dialog procedure
   HICON smallicon = nullptr;

@@ -70,6 +70,7 @@ HWND builddialog(const dialogtemplate& source, DLGPROC procedure, HWND owner) {
     if (row.kind == controlkind::custom) control->windowclass = findwindowclass(row.classname);
     dialog->children.push_back(addwindow(std::move(control)));
   }
+  dialog->defaultlook = defaultbutton(dialog);
   return dialog;
 }
 

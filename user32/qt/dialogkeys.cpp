@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "user32/backend.h"
 #include "user32/menus.h"
 #include "user32/qt/operatoractions.h"
 #include "user32/qt/windowbinding.h"
@@ -111,8 +112,8 @@ bool dialogkeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
       key.accept();
     } else if (event->type() == QEvent::KeyPress) {
-      reportchord(window, chord, (key.modifiers() & Qt::ShiftModifier) != 0,
-                  (key.modifiers() & Qt::AltModifier) != 0);
+      operatorchord(window, chord, (key.modifiers() & Qt::ShiftModifier) != 0,
+                    (key.modifiers() & Qt::AltModifier) != 0);
     }
     return true;
   }
@@ -129,6 +130,7 @@ bool dialogkeys::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::KeyPress;
   const bool shift = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
   const bool alt = (key.modifiers() & Qt::AltModifier) != 0;
-  reportkey(window, virtualkey, press, {virtualkey == VK_TAB && shift, alt, key.isAutoRepeat()});
+  operatorkey(window, virtualkey, press,
+              {virtualkey == VK_TAB && shift, alt, key.isAutoRepeat()});
   return true;
 }

@@ -184,16 +184,12 @@ formdialog* buildformdialog(HWND dialog) {
 
 namespace {
 
-// The push button drawn as the default: the one the dialog manager last moved the focus
-// to, else the template's.
+// The push button drawn as the default is the record's (window.h).
 void showdefaultlook(HWND dialog) {
   for (HWND control : dialog->children) {
     auto* button = dynamic_cast<QPushButton*>(viewof(control));
-    if (button == nullptr) continue;
-    const bool look = dialog->defaultlook != nullptr
-                          ? control == dialog->defaultlook
-                          : control->source->kind == controlkind::defpushbutton;
-    if (button->isDefault() != look) button->setDefault(look);
+    const bool look = control == dialog->defaultlook;
+    if (button != nullptr && button->isDefault() != look) button->setDefault(look);
   }
 }
 

@@ -24,16 +24,8 @@ void reportclosebox(HWND dialog) {
   postoperatorinput(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-void reportkey(HWND window, WPARAM key, bool down, keyhow how) {
-  operatorkey(window, key, down, how);
-}
-
 void reportmenuleft(HWND dialog) {
   if (mirroringdepth == 0) operatorleftmenu(dialog);
-}
-
-void reportchord(HWND window, WPARAM key, bool shift, bool alt) {
-  operatorchord(window, key, shift, alt);
 }
 
 void reportfocus(HWND control) {

@@ -3,7 +3,6 @@
 #pragma once
 #include <QString>
 
-#include "user32/backend.h"
 #include "user32/window.h"
 
 // A click on a button: BM_CLICK to the button.
@@ -14,10 +13,6 @@ void reporttyping(HWND edit, const QString& text);
 void reportmenuitem(HWND dialog, int command);
 // The close box: WM_SYSCOMMAND SC_CLOSE to the dialog.
 void reportclosebox(HWND dialog);
-// A key the layer takes, going down or up, and a letter or digit with Ctrl: posted as the
-// key messages of a keyboard (user32/backend.h: operatorkey, operatorchord).
-void reportkey(HWND window, WPARAM key, bool down, keyhow how);
-void reportchord(HWND window, WPARAM key, bool shift, bool alt);
 // The operator left the layer's menu by the mouse: chose an item or clicked elsewhere.
 void reportmenuleft(HWND dialog);
 // Qt moved its focus to the control. Not reported while the layer's own change is mirrored.
